@@ -24,7 +24,7 @@ struct Em {
 };
 
 // Two digits of font 0 fit a 12-pixel tile. Fonts 2 and 4 are as wide as the longest label and title allow.
-constexpr std::array<Em, 5> sizes{{{8, 8}, {10, 10}, {11, 12}, {15, 16}, {18, 20}}};
+constexpr std::array<Em, 5> sizes{{{8, 8}, {10, 10}, {11, 12}, {16, 16}, {19, 20}}};
 
 constexpr int subpixels = 64;
 
