@@ -56,7 +56,7 @@ void fill_polygon(Image& image, Box clip, std::span<const Point> corners, Pixel 
         Point previous = corners.back();
         for (const Point corner : corners) {
             // Always from the upper end, so that both polygons along an edge round it alike.
-            const auto [upper, lower] = std::ranges::minmax({previous, corner}, {}, &Point::y);
+            const auto [upper, lower] = std::ranges::minmax(previous, corner, {}, &Point::y);
             if (upper.y <= y && y < lower.y) {
                 const double x = std::ceil(y_at(y, transposed(upper), transposed(lower)));
                 crossings.push_back(static_cast<int>(std::clamp<double>(x, clip.x, clip.x + clip.w)));
