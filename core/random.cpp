@@ -1,0 +1,77 @@
+#include "core/random.h"
+
+#include "core/assert.h"
+#include "core/numeric.h"
+
+namespace corvinta {
+namespace {
+
+constexpr int DIGEST_SIZE = std::tuple_size_v<Sha1Digest>;
+
+std::uint8_t next_byte(RandomState& rs) {
+    if (rs.output_pos >= DIGEST_SIZE) {
+        for (std::uint8_t& digit : std::span(rs.seed_block).first<DIGEST_SIZE>())
+            if (++digit != 0)
+                break;
+        rs.output_block = SHA_Simple(rs.seed_block);
+        rs.output_pos = 0;
+    }
+    return rs.output_block[rs.output_pos++];
+}
+
+}  // namespace
+
+RandomState random_new(ByteSpan seed) {
+    RandomState rs;
+    const Sha1Digest counter = SHA_Simple(seed);
+    std::ranges::copy(counter, rs.seed_block.begin());
+    std::ranges::copy(SHA_Simple(counter), rs.seed_block.begin() + DIGEST_SIZE);
+    rs.output_block = SHA_Simple(rs.seed_block);
+    return rs;
+}
+
+std::uint32_t random_bits(RandomState& rs, int bits) {
+    CORVINTA_ASSERT(bits <= 32);
+    if (bits <= 0)
+        return 0;
+    std::uint32_t value = 0;
+    for (int drawn = 0; drawn < bits; drawn += 8)
+        value = value << 8 | next_byte(rs);
+    return value & ~std::uint32_t{0} >> (32 - bits);
+}
+
+int random_upto(RandomState& rs, int limit) {
+    CORVINTA_ASSERT(limit > 0);
+    // Three spare bits keep the share of rejected draws under an eighth.
+    const auto choices = static_cast<std::uint32_t>(limit);
+    const int bits = static_cast<int>(std::bit_width(choices)) + 3;
+    CORVINTA_ASSERT(bits < 32);
+
+    const std::uint32_t divisor = (std::uint32_t{1} << bits) / choices;
+    for (;;) {
+        const std::uint32_t value = random_bits(rs, bits);
+        if (value < choices * divisor)
+            return static_cast<int>(value / divisor);
+    }
+}
+
+std::string random_state_encode(const RandomState& rs) {
+    const std::array position{static_cast<std::uint8_t>(rs.output_pos)};
+    return bin2hex(rs.seed_block) + bin2hex(rs.output_block) + bin2hex(position);
+}
+
+RandomState random_state_decode(std::string_view text) {
+    RandomState rs;
+    const Bytes bytes = hex2bin(text, isize(text) / 2);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (i < rs.seed_block.size())
+            rs.seed_block[i] = bytes[i];
+        else if (i < rs.seed_block.size() + rs.output_block.size())
+            rs.output_block[i - rs.seed_block.size()] = bytes[i];
+        else if (bytes[i] <= DIGEST_SIZE)
+            rs.output_pos = bytes[i];
+    }
+    return rs;
+}
+
+}  // namespace corvinta

@@ -1,0 +1,48 @@
+// The generator behind every puzzle: SHA-1 over a counter, so a seed gives the same numbers everywhere.
+//
+// The order and the size of the draws decide all later numbers. Make one draw a statement: C++ leaves
+// the order of a call's arguments open.
+#pragma once
+
+#include "core/sha1.h"
+
+#include <ranges>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace corvinta {
+
+struct RandomState {
+    std::array<std::uint8_t, 40> seed_block{};  ///< The first half counts up, lowest byte first.
+    Sha1Digest output_block{};                  ///< The digest of `seed_block`.
+    int output_pos = 0;                         ///< How much of `output_block` has been handed out.
+};
+
+RandomState random_new(ByteSpan seed);
+inline RandomState random_new(std::string_view seed) {
+    return random_new(bytes_of(seed));
+}
+
+/// Up to 32 bits. Whole bytes are used up, however few bits are asked for.
+std::uint32_t random_bits(RandomState& rs, int bits);
+
+/// A uniform value from 0 to `limit` - 1, for 1 <= limit < 2^28. A limit of 1 still draws.
+int random_upto(RandomState& rs, int limit);
+
+std::string random_state_encode(const RandomState& rs);
+
+/// Any text makes a usable generator: what is missing is zero.
+RandomState random_state_decode(std::string_view text);
+
+/// Draws with the limits n, n - 1, ... 2, in that order.
+void shuffle(std::ranges::random_access_range auto&& elements, RandomState& rs) {
+    const auto first = std::ranges::begin(elements);
+    for (int i = static_cast<int>(std::ranges::distance(elements)) - 1; i > 0; --i) {
+        const int j = random_upto(rs, i + 1);
+        if (j != i)
+            std::ranges::iter_swap(first + i, first + j);
+    }
+}
+
+}  // namespace corvinta
