@@ -1,0 +1,22 @@
+// A rectangular board in a game's parameters.
+#pragma once
+
+#include "core/geometry.h"
+#include "core/result.h"
+#include "core/scanner.h"
+
+namespace corvinta {
+
+/// Within these limits a board's cells, and its pixels at any tile size, are safely counted in an int.
+inline constexpr int MAX_BOARD_SIDE = 1 << 14;
+inline constexpr int MAX_BOARD_AREA = 1 << 20;
+
+inline constexpr Error BOARD_TOO_LARGE("The board is too large");
+
+/// Reads "WxH", or one number for both.
+void decode_size(Scanner& in, int& w, int& h);
+
+/// Refuses a board beyond the limits. A game whose needs grow faster than its area gives a lower one.
+Error check_board_limits(int w, int h, int max_area = MAX_BOARD_AREA);
+
+}  // namespace corvinta

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/geometry.h"
+#include "core/input.h"
+
+#include <algorithm>
+
+namespace corvinta {
+
+/// The step that a cursor key asks for; no step for any other code.
+constexpr Point cursor_step(int button) {
+    switch (button) {
+    case KEY_UP:
+        return STEP_UP;
+    case KEY_DOWN:
+        return STEP_DOWN;
+    case KEY_LEFT:
+        return STEP_LEFT;
+    case KEY_RIGHT:
+        return STEP_RIGHT;
+    default:
+        return {};
+    }
+}
+
+/// The cursor after a key, stopped by the board's edges.
+constexpr Point move_cursor(Point cursor, int button, Size board) {
+    const Point to = cursor + cursor_step(button);
+    return {std::clamp(to.x, 0, board.w - 1), std::clamp(to.y, 0, board.h - 1)};
+}
+
+}  // namespace corvinta
