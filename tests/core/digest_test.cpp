@@ -1,0 +1,92 @@
+#include "core/md5.h"
+#include "core/random.h"
+
+#include <gtest/gtest.h>
+
+namespace corvinta {
+namespace {
+
+TEST(Sha1, MeetsThePublishedVectors) {
+    const std::pair<std::string, std::string_view> vectors[] = {
+        {"abc", "a9993e364706816aba3e25717850c26c9cd0d89d"},
+        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+         "84983e441c3bd26ebaae4aa1f95129e5e54670f1"},
+        {std::string(1'000'000, 'a'), "34aa973cd4c4daa4f61eeb2bdbad27316534016f"},
+    };
+    for (const auto& [message, digest] : vectors) {
+        EXPECT_EQ(bin2hex(SHA_Simple(bytes_of(message))), digest);
+
+        Sha1State pieces;
+        SHA_Bytes(pieces, bytes_of("to be forgotten"));
+        SHA_Init(pieces);
+        SHA_Bytes(pieces, bytes_of(message).first(2));
+        SHA_Bytes(pieces, bytes_of(message).subspan(2));
+        EXPECT_EQ(bin2hex(SHA_Final(pieces)), digest);
+    }
+}
+
+TEST(Md5, MeetsThePublishedVectors) {
+    const std::pair<std::string_view, std::string_view> vectors[] = {
+        {"", "d41d8cd98f00b204e9800998ecf8427e"},
+        {"abc", "900150983cd24fb0d6963f7d28e17f72"},
+        {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789",
+         "d174ab98d277d9f5a5611c2c9f419d9f"},
+        {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
+         "57edf4a22be3c955ac49da2e2107b67a"},
+    };
+    for (const auto& [message, digest] : vectors)
+        EXPECT_EQ(bin2hex(md5(bytes_of(message))), digest);
+}
+
+TEST(Md5, CountsTheLengthOfHalfAGibibyte) {
+    const Bytes mebibyte(1 << 20);
+    Md5Context context;
+    md5_init(context);
+    for (int i = 0; i < 512; ++i)
+        md5_update(context, mebibyte);
+    EXPECT_EQ(bin2hex(md5_final(context)), "aa559b4e3523a6c931f08f4df52d58f2");
+}
+
+TEST(Random, DrawsWholeBytesFromSuccessiveDigests) {
+    RandomState rs = random_new("seed");
+    const Sha1Digest first = rs.output_block;
+    EXPECT_EQ(random_bits(rs, 0), 0U);
+    EXPECT_EQ(random_bits(rs, 12), (first[0] << 8 | first[1]) & 0xFFFU);
+    EXPECT_EQ(random_upto(rs, 1), 0);
+    EXPECT_EQ(rs.output_pos, 3);
+
+    rs.seed_block = {0xFF, 0xFF, 7};
+    rs.output_pos = 20;
+    EXPECT_EQ(random_bits(rs, 8), SHA_Simple(std::array<std::uint8_t, 40>{0, 0, 8})[0]);
+}
+
+TEST(Random, GoesOnFromItsTextForm) {
+    RandomState rs = random_new("seed");
+    random_bits(rs, 32);
+    const std::string text = random_state_encode(rs);
+    EXPECT_EQ(text.size(), 122U);
+
+    RandomState copy = random_state_decode(text + "ff1");
+    for (int i = 0; i < 50; ++i)
+        ASSERT_EQ(random_upto(copy, 1000), random_upto(rs, 1000));
+    EXPECT_EQ(random_state_encode(random_state_decode("4Az7")), "4a07" + std::string(118, '0'));
+}
+
+TEST(Scramble, IsUndoneAtEveryLength) {
+    Bytes one{0};
+    obfuscate_bitmap(one, 8, Scramble::encode);
+    EXPECT_EQ(one[0], SHA_Simple(bytes_of("0"))[0]);
+
+    for (const int bits : {12, 81, 400}) {
+        Bytes plain((bits + 7) / 8, 0x80);
+        Bytes bitmap = plain;
+        obfuscate_bitmap(bitmap, bits, Scramble::encode);
+        EXPECT_NE(bitmap, plain);
+        obfuscate_bitmap(bitmap, bits, Scramble::decode);
+        EXPECT_EQ(bitmap, plain);
+    }
+}
+
+}  // namespace
+}  // namespace corvinta
