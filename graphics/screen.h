@@ -72,6 +72,10 @@ public:
     /// Whether the user has asked to close the window. Once set, it stays so.
     [[nodiscard]] bool closed() const { return closed_; }
 
+    void message_box(const std::string& title, const std::string& text) {
+        platform_->message_box(title, text);
+    }
+
     StylusState Stylus;
     std::vector<Sprite> xf_sprites = std::vector<Sprite>(sprite_count);
     TextInfo xf_textinfo;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 
 namespace corvinta::platform {
 
@@ -40,6 +41,9 @@ public:
 
     /// The oldest event that has not been handed out yet, if any. Never waits.
     virtual std::optional<Event> poll() = 0;
+
+    /// Shows a message and waits until it has been dismissed.
+    virtual void message_box(const std::string& title, const std::string& text) = 0;
 
     [[nodiscard]] virtual Time now() const = 0;
     virtual void sleep_until(Time time) = 0;

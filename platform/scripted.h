@@ -15,7 +15,7 @@ namespace corvinta::platform {
 ///
 /// A frame ends whenever the program sleeps. Queued events arrive together at the next end of a frame,
 /// unless a `wait` stands between them.
-class ScriptedPlatform final : public Platform {
+class ScriptedPlatform : public Platform {
 public:
     ScriptedPlatform& press(int x, int y) { return queue({Event::Kind::Press, x, y}); }
     ScriptedPlatform& move(int x, int y) { return queue({Event::Kind::Move, x, y}); }
@@ -47,6 +47,7 @@ public:
 
     void present(Frame frame) override;
     std::optional<Event> poll() override;
+    void message_box(const std::string& /*title*/, const std::string& /*text*/) override {}
     [[nodiscard]] Time now() const override { return now_; }
     void sleep_until(Time time) override;
 

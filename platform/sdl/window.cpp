@@ -118,6 +118,10 @@ public:
         return std::nullopt;
     }
 
+    void message_box(const std::string& title, const std::string& text) override {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), window_.get());
+    }
+
     [[nodiscard]] Time now() const override {
         return std::chrono::duration_cast<Time>(std::chrono::steady_clock::now().time_since_epoch());
     }
