@@ -27,11 +27,11 @@ graphics::Box on_screen(Rect rect) {
 graphics::Alignment alignment_of(int align) {
     graphics::Alignment alignment;
     if ((align & ALIGN_H_CENTRE) != 0)
-        alignment.horizontal = graphics::HAlign::Centre;
+        alignment.horizontal = graphics::HAlign::centre;
     else if ((align & ALIGN_H_RIGHT) != 0)
-        alignment.horizontal = graphics::HAlign::Right;
+        alignment.horizontal = graphics::HAlign::right;
     if ((align & ALIGN_V_CENTRE) != 0)
-        alignment.vertical = graphics::VAlign::Centre;
+        alignment.vertical = graphics::VAlign::centre;
     return alignment;
 }
 

@@ -10,11 +10,11 @@ using platform::Pixel;
 
 /// How much of a pixel a colour covers.
 using Alpha = std::uint8_t;
-inline constexpr Alpha transparent = 0;
-inline constexpr Alpha opaque = 255;
+inline constexpr Alpha TRANSPARENT = 0;
+inline constexpr Alpha OPAQUE = 255;
 
 /// Marks the holes in the files that sprites are made from. Everywhere else it is plain magenta.
-inline constexpr Pixel see_through = 0xF81F;
+inline constexpr Pixel SEE_THROUGH = 0xF81F;
 
 struct Rgb {
     std::uint8_t r = 0, g = 0, b = 0;
@@ -36,8 +36,8 @@ struct Rgb {
 /// `alpha` parts in 255 of `over`, and the rest of `under`.
 [[nodiscard]] constexpr Pixel mix(Pixel under, Pixel over, Alpha alpha) {
     const auto channel = [=](int shift, int mask) {
-        const int sum = (under >> shift & mask) * (opaque - alpha) + (over >> shift & mask) * alpha;
-        return (sum + opaque / 2) / opaque << shift;
+        const int sum = (under >> shift & mask) * (OPAQUE - alpha) + (over >> shift & mask) * alpha;
+        return (sum + OPAQUE / 2) / OPAQUE << shift;
     };
     return static_cast<Pixel>(channel(11, 0x1F) | channel(5, 0x3F) | channel(0, 0x1F));
 }

@@ -14,7 +14,7 @@ namespace {
 
 using Bytes = std::span<const std::uint8_t>;
 
-constexpr std::size_t rgba_size = 4;
+constexpr std::size_t RGBA_SIZE = 4;
 
 void require(bool condition, const char* complaint) {
     if (!condition)
@@ -22,11 +22,11 @@ void require(bool condition, const char* complaint) {
 }
 
 void require_within(std::size_t limit, std::uint64_t width, std::uint64_t height) {
-    require(width * height <= limit / rgba_size, "the image is too large");
+    require(width * height <= limit / RGBA_SIZE, "the image is too large");
 }
 
 void set_keyed(Image& image, Point p, Pixel colour) {
-    image.set(p, colour, colour == see_through ? transparent : opaque);
+    image.set(p, colour, colour == SEE_THROUGH ? TRANSPARENT : OPAQUE);
 }
 
 struct GifCloser {
@@ -91,13 +91,13 @@ Image LoadPNG(Bytes file, std::size_t limit) {
     require_png(png_image_begin_read_from_memory(&png, file.data(), file.size()));
     require_within(limit, png.width, png.height);
     png.format = PNG_FORMAT_RGBA;
-    std::vector<std::uint8_t> rgba(rgba_size * png.width * png.height);
+    std::vector<std::uint8_t> rgba(RGBA_SIZE * png.width * png.height);
     require_png(png_image_finish_read(&png, nullptr, rgba.data(), 0, nullptr));
 
     Image image(static_cast<int>(png.width), static_cast<int>(png.height));
     auto in = rgba.cbegin();
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x, in += rgba_size)
+        for (int x = 0; x < image.width(); ++x, in += RGBA_SIZE)
             image.set({x, y}, to_pixel({in[0], in[1], in[2]}), in[3]);
     return image;
 }
@@ -111,7 +111,7 @@ SpriteImage XF_GifToSprite(Bytes file) {
     const GifImageDesc& picture = gif->Image;
     const ColorMapObject* palette = picture.ColorMap != nullptr ? picture.ColorMap : gif->SColorMap;
     require_gif(palette != nullptr && picture.Width > 0 && picture.Height > 0);
-    require_within(image_size_limit, picture.Width, picture.Height);
+    require_within(IMAGE_SIZE_LIMIT, picture.Width, picture.Height);
 
     Image image(picture.Width, picture.Height);
     std::vector<GifPixelType> row(picture.Width);
@@ -129,7 +129,7 @@ SpriteImage XF_GifToSprite(Bytes file) {
 SpriteImage raw_to_sprite(Bytes file, int width) {
     require(width > 0 && file.size() % (width * sizeof(Pixel)) == 0, "the raw sprite has a partial row");
     const std::size_t height = file.size() / (width * sizeof(Pixel));
-    require_within(image_size_limit, width, height);
+    require_within(IMAGE_SIZE_LIMIT, width, height);
 
     Image image(width, static_cast<int>(height));
     auto in = file.begin();

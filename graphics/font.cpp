@@ -5,9 +5,9 @@ namespace {
 
 /// How far left of its anchor a text starts.
 std::int64_t lead(std::string_view text, const Font& font, HAlign alignment) {
-    if (alignment == HAlign::Left)
+    if (alignment == HAlign::left)
         return 0;
-    if (alignment == HAlign::Right)
+    if (alignment == HAlign::right)
         return font.width(text);
     // Centred by the ink: in a small tile, the uneven margins of hinted glyphs would show.
     const Glyph& last = font.glyph(text.back());
@@ -24,7 +24,7 @@ std::int64_t Font::width(std::string_view text) const {
 }
 
 int font_for_size(int size) {
-    int font = font_count - 1;
+    int font = FONT_COUNT - 1;
     while (font > 0 && fonts[font].size > size)
         --font;
     return font;
@@ -36,7 +36,7 @@ void paint_text(Image& image, Box clip, Point at, std::string_view text, const F
         return;
     std::int64_t pen = at.x - lead(text, font, alignment.horizontal);
     const std::int64_t baseline =
-        std::int64_t{at.y} + (alignment.vertical == VAlign::Centre ? (font.cap_height + 1) / 2 : 0);
+        std::int64_t{at.y} + (alignment.vertical == VAlign::centre ? (font.cap_height + 1) / 2 : 0);
 
     for (const char c : text) {
         const Glyph& glyph = font.glyph(c);

@@ -46,6 +46,6 @@ struct Box {
     friend constexpr bool operator==(Box, Box) = default;
 };
 
-inline constexpr Box screen_box{0, 0, platform::screen_width, platform::screen_height};
+inline constexpr Box SCREEN_BOX{0, 0, platform::SCREEN_WIDTH, platform::SCREEN_HEIGHT};
 
 }  // namespace corvinta::graphics

@@ -7,7 +7,7 @@ namespace corvinta::graphics {
 
 Image::Image(int width, int height)
     : width_(width), height_(height), colours_(static_cast<std::size_t>(width) * height),
-      alphas_(colours_.size(), transparent) {
+      alphas_(colours_.size(), TRANSPARENT) {
     assert(width >= 0 && height >= 0);
 }
 
@@ -50,10 +50,10 @@ void Image::copy(const Image& source, Box part, Point at) {
 }
 
 void Image::blend_at(std::size_t index, Pixel colour, Alpha alpha) {
-    if (alpha == transparent)
+    if (alpha == TRANSPARENT)
         return;
-    const int covered = alpha + alphas_[index] * (opaque - alpha) / opaque;
-    colours_[index] = mix(colours_[index], colour, static_cast<Alpha>(alpha * opaque / covered));
+    const int covered = alpha + alphas_[index] * (OPAQUE - alpha) / OPAQUE;
+    colours_[index] = mix(colours_[index], colour, static_cast<Alpha>(alpha * OPAQUE / covered));
     alphas_[index] = static_cast<Alpha>(covered);
 }
 
@@ -70,9 +70,9 @@ void Image::blend(const Image& source, Box part, Point at) {
             const Alpha alpha = *run;
             const auto next = std::find_if(run, alphas.end(), [alpha](Alpha a) { return a != alpha; });
             const std::size_t begin = run - alphas.begin(), end = next - alphas.begin();
-            if (alpha == opaque)
+            if (alpha == OPAQUE)
                 copy_run(source, from + begin, to + begin, end - begin);
-            else if (alpha != transparent)
+            else if (alpha != TRANSPARENT)
                 for (std::size_t i = begin; i < end; ++i)
                     blend_at(to + i, source.colours_[from + i], alpha);
             run = next;

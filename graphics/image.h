@@ -28,8 +28,8 @@ public:
     [[nodiscard]] Alpha alpha(Point p) const { return alphas_[index(p)]; }
 
     /// These three replace what was there, coverage included.
-    void set(Point p, Pixel colour, Alpha alpha = opaque);
-    void fill(Box box, Pixel colour, Alpha alpha = opaque);
+    void set(Point p, Pixel colour, Alpha alpha = OPAQUE);
+    void fill(Box box, Pixel colour, Alpha alpha = OPAQUE);
     void copy(const Image& source, Box part, Point at);
 
     /// These two lay their colours over what is there.

@@ -7,7 +7,7 @@ namespace corvinta::graphics {
 namespace {
 
 Alpha to_alpha(int opacity) {
-    return static_cast<Alpha>(std::clamp(opacity, 0, Screen::full_opacity) * opaque / Screen::full_opacity);
+    return static_cast<Alpha>(std::clamp(opacity, 0, Screen::FULL_OPACITY) * OPAQUE / Screen::FULL_OPACITY);
 }
 
 }  // namespace
@@ -85,7 +85,7 @@ void Screen::XF_Refresh() {
 }
 
 platform::Frame Screen::compose() {
-    frame_.fill(screen_box, to_pixel({0, 0, 0}));
+    frame_.fill(SCREEN_BOX, to_pixel({0, 0, 0}));
     for (auto layer = layers_.crbegin(); layer != layers_.crend(); ++layer)
         std::visit([this](const auto& kind) { kind.paint_on(frame_); }, *layer);
     for (auto sprite = xf_sprites.crbegin(); sprite != xf_sprites.crend(); ++sprite)
@@ -104,7 +104,7 @@ void Screen::show(platform::Frame frame) {
 
 // Slots that a long computation has overrun are given up, not caught up with.
 void Screen::wait_for_next_slot() {
-    slot_ += frame_time * ((platform_->now() - slot_) / frame_time + 1);
+    slot_ += FRAME_TIME * ((platform_->now() - slot_) / FRAME_TIME + 1);
     platform_->sleep_until(slot_);
 }
 
@@ -112,7 +112,7 @@ void Screen::advance_time(std::chrono::milliseconds refresh_began) {
     const auto tick = now();
     const auto since = [tick](auto then) { return static_cast<std::uint32_t>((tick - then).count()); };
 
-    for (int i = 0; i < timer_count; ++i)
+    for (int i = 0; i < TIMER_COUNT; ++i)
         if (xf_timeron[i])
             XF_Timer[i] += since(was_counting_[i] ? last_tick_ : refresh_began);
     for (Sprite& sprite : xf_sprites)
@@ -124,7 +124,7 @@ void Screen::advance_time(std::chrono::milliseconds refresh_began) {
 
 void Screen::read_events() {
     while (const auto event = platform_->poll()) {
-        if (event->kind == platform::Event::Kind::Close)
+        if (event->kind == platform::Event::Kind::close)
             closed_ = true;
         else
             tracker_.add(*event);

@@ -23,11 +23,11 @@ namespace corvinta::graphics {
 /// A number out of range, or a layer of the wrong kind, is the caller's mistake and throws.
 class Screen {
 public:
-    static constexpr int layer_count = 8;
-    static constexpr int sprite_count = 4096;
-    static constexpr int timer_count = 16;
-    static constexpr int full_opacity = 32;
-    static constexpr std::chrono::milliseconds frame_time{25};
+    static constexpr int LAYER_COUNT = 8;
+    static constexpr int SPRITE_COUNT = 4096;
+    static constexpr int TIMER_COUNT = 16;
+    static constexpr int FULL_OPACITY = 32;
+    static constexpr std::chrono::milliseconds FRAME_TIME{25};
 
     struct TextInfo {
         int layer = 0;  ///< The text layer loaded last.
@@ -52,9 +52,9 @@ public:
     /// The reference stays good until the layer is loaded again or deleted.
     VectorLayer& XF_LoadVectoBg(int layer);
     [[nodiscard]] VectorLayer& vector_layer(int layer);
-    void XF_VectoAddLine(int layer, Point from, Point to, Pixel colour, int opacity = full_opacity);
+    void XF_VectoAddLine(int layer, Point from, Point to, Pixel colour, int opacity = FULL_OPACITY);
     void XF_VectoAddCircle(int layer, Point centre, int radius, Pixel outline, std::optional<Pixel> fill,
-                           int opacity = full_opacity);
+                           int opacity = FULL_OPACITY);
 
     /// Makes the sprite afresh: active, still, and showing frame 0.
     Sprite& XF_CreateSprite(int id, SpriteImage image, int frame_width, int frame_height, Point centre);
@@ -77,13 +77,13 @@ public:
     }
 
     StylusState Stylus;
-    std::vector<Sprite> xf_sprites = std::vector<Sprite>(sprite_count);
+    std::vector<Sprite> xf_sprites = std::vector<Sprite>(SPRITE_COUNT);
     TextInfo xf_textinfo;
 
     /// Milliseconds. A timer counts from the first XF_Refresh that finds it enabled, so what the program
     /// did before starting it, such as generating a puzzle, is not on the clock.
-    std::array<std::uint32_t, timer_count> XF_Timer{};
-    std::array<bool, timer_count> xf_timeron{};
+    std::array<std::uint32_t, TIMER_COUNT> XF_Timer{};
+    std::array<bool, TIMER_COUNT> xf_timeron{};
 
 private:
     struct NoLayer {
@@ -102,13 +102,13 @@ private:
     [[nodiscard]] std::chrono::milliseconds now() const;
 
     platform::Platform* platform_;
-    std::array<Layer, layer_count> layers_;
-    Image frame_{screen_box.w, screen_box.h};
+    std::array<Layer, LAYER_COUNT> layers_;
+    Image frame_{SCREEN_BOX.w, SCREEN_BOX.h};
     std::vector<Pixel> shown_;
     StylusTracker tracker_;
     platform::Time slot_;
     std::chrono::milliseconds last_tick_;
-    std::array<bool, timer_count> was_counting_{};
+    std::array<bool, TIMER_COUNT> was_counting_{};
     bool closed_ = false;
 };
 

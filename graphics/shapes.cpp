@@ -101,7 +101,7 @@ void paint_circle(Image& image, Box clip, Point centre, int radius, std::optiona
             // The outline is a pixel wide: it fades out over the pixel on either side of depth 0.
             const double depth = radius - std::sqrt(dx * dx + dy * dy);
             if (fill && depth > 0)
-                image.blend({x, y}, depth < 1 ? mix(outline, *fill, part_of(opaque, depth)) : *fill, alpha);
+                image.blend({x, y}, depth < 1 ? mix(outline, *fill, part_of(OPAQUE, depth)) : *fill, alpha);
             else if (std::abs(depth) < 1)
                 image.blend({x, y}, outline, part_of(alpha, 1 - std::abs(depth)));
         }

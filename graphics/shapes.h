@@ -10,7 +10,7 @@
 namespace corvinta::graphics {
 
 /// Antialiased, with both ends included. Horizontal, vertical and diagonal lines touch whole pixels only.
-void paint_line(Image& image, Box clip, Point from, Point to, Pixel colour, Alpha alpha = opaque);
+void paint_line(Image& image, Box clip, Point from, Point to, Pixel colour, Alpha alpha = OPAQUE);
 
 /// Filled by the even-odd rule. Polygons that share an edge leave no gap along it.
 void paint_polygon(Image& image, Box clip, std::span<const Point> corners, std::optional<Pixel> fill,
@@ -18,6 +18,6 @@ void paint_polygon(Image& image, Box clip, std::span<const Point> corners, std::
 
 /// Antialiased; it reaches `radius` pixels from the centre along each axis and no further.
 void paint_circle(Image& image, Box clip, Point centre, int radius, std::optional<Pixel> fill, Pixel outline,
-                  Alpha alpha = opaque);
+                  Alpha alpha = OPAQUE);
 
 }  // namespace corvinta::graphics

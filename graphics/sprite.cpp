@@ -8,7 +8,7 @@ Box Sprite::box() const {
     if (!active)
         return {};
     const std::int64_t left = std::int64_t{centre.x} - width / 2, top = std::int64_t{centre.y} - height / 2;
-    return screen_box.cut_to(left, top, left + width, top + height);
+    return SCREEN_BOX.cut_to(left, top, left + width, top + height);
 }
 
 void Sprite::animate(std::uint32_t milliseconds) {
@@ -17,7 +17,7 @@ void Sprite::animate(std::uint32_t milliseconds) {
     const std::int64_t period = animation.ping_pong ? std::max<std::int64_t>(2 * span, 1) : span + 1;
     const std::int64_t step = static_cast<std::int64_t>(animation.elapsed_ms) * animation.speed / 1000;
 
-    if (animation.repeats != Animation::for_ever && step >= period * animation.repeats) {
+    if (animation.repeats != Animation::FOR_EVER && step >= period * animation.repeats) {
         frame = animation.ping_pong ? animation.first : animation.last;
         animated = false;
         return;

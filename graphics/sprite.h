@@ -11,12 +11,12 @@ using SpriteImage = std::shared_ptr<const Image>;
 
 /// A walk through the frames from `first` to `last`, and with `ping_pong` back again.
 struct Animation {
-    static constexpr int for_ever = -1;
+    static constexpr int FOR_EVER = -1;
 
     int first = 0, last = 0;
     int speed = 0;  ///< Steps a second.
     bool ping_pong = false;
-    int repeats = for_ever;  ///< How many times the walk is made.
+    int repeats = FOR_EVER;  ///< How many times the walk is made.
     std::uint64_t elapsed_ms = 0;
 };
 

@@ -13,7 +13,7 @@ struct StylusState {
     bool released = false;  ///< The first frame after lifting.
     bool newpress = false;  ///< The first frame down.
     /// The last position while down; always on the screen.
-    int x = screen_box.w / 2, y = screen_box.h / 2;
+    int x = SCREEN_BOX.w / 2, y = SCREEN_BOX.h / 2;
 
     friend bool operator==(const StylusState&, const StylusState&) = default;
 };

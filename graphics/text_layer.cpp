@@ -35,9 +35,9 @@ std::vector<std::string> wrap_text(std::string_view text, const Font& font, std:
 
 void TextLayer::write(int slot, Point top_left, Point bottom_right, std::string_view text, Pixel colour,
                       int font) {
-    assert(slot >= 0 && slot < slot_count);
+    assert(slot >= 0 && slot < SLOT_COUNT);
     const Font& face = fonts.at(font);
-    const int last_top = std::min(bottom_right.y, screen_box.h);
+    const int last_top = std::min(bottom_right.y, SCREEN_BOX.h);
 
     Text laid_out{.colour = colour, .font = font};
     int top = top_left.y;

@@ -16,7 +16,7 @@ namespace corvinta::graphics {
 /// A layer of numbered texts, each laid out in a box. Higher slots are painted over lower ones.
 class TextLayer {
 public:
-    static constexpr int slot_count = 256;
+    static constexpr int SLOT_COUNT = 256;
 
     /// Replaces the text in `slot`. Lines that would start below the box are left out, but no letter is cut.
     void write(int slot, Point top_left, Point bottom_right, std::string_view text, Pixel colour, int font);

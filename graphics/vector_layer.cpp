@@ -26,7 +26,7 @@ void VectorLayer::draw_text(Point at, std::string_view text, int font, Alignment
 }
 
 Piece VectorLayer::save(Box box) const {
-    const Box seen = box.cut_to(screen_box);
+    const Box seen = box.cut_to(SCREEN_BOX);
     if (seen.empty())
         return {};
     Piece piece{Image(seen.w, seen.h), {seen.x - box.x, seen.y - box.y}};

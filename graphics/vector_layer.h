@@ -21,16 +21,16 @@ struct Piece {
 /// All coordinates and sizes are safe; shapes.h says what each shape covers.
 class VectorLayer {
 public:
-    void draw_line(Point from, Point to, Pixel colour, Alpha alpha = opaque);
+    void draw_line(Point from, Point to, Pixel colour, Alpha alpha = OPAQUE);
     void draw_rect(Box box, Pixel colour);
     void draw_polygon(std::span<const Point> corners, std::optional<Pixel> fill, Pixel outline);
     void draw_circle(Point centre, int radius, std::optional<Pixel> fill, Pixel outline,
-                     Alpha alpha = opaque);
+                     Alpha alpha = OPAQUE);
     void draw_text(Point at, std::string_view text, int font, Alignment alignment, Pixel colour);
 
     /// Confines drawing and `restore` to `box`, in place of any earlier clip.
-    void clip(Box box) { clip_ = box.cut_to(screen_box); }
-    void unclip() { clip_ = screen_box; }
+    void clip(Box box) { clip_ = box.cut_to(SCREEN_BOX); }
+    void unclip() { clip_ = SCREEN_BOX; }
 
     [[nodiscard]] Piece save(Box box) const;
 
@@ -41,11 +41,11 @@ public:
     void clear() { *this = {}; }
 
     [[nodiscard]] const Image& picture() const { return picture_; }
-    void paint_on(Image& frame) const { frame.blend(picture_, screen_box, {}); }
+    void paint_on(Image& frame) const { frame.blend(picture_, SCREEN_BOX, {}); }
 
 private:
-    Image picture_{screen_box.w, screen_box.h};
-    Box clip_ = screen_box;
+    Image picture_{SCREEN_BOX.w, SCREEN_BOX.h};
+    Box clip_ = SCREEN_BOX;
 };
 
 }  // namespace corvinta::graphics

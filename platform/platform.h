@@ -8,20 +8,20 @@
 
 namespace corvinta::platform {
 
-inline constexpr int screen_width = 240;
-inline constexpr int screen_height = 320;
+inline constexpr int SCREEN_WIDTH = 240;
+inline constexpr int SCREEN_HEIGHT = 320;
 
 /// Five bits of red, six of green and five of blue, from the top bit down.
 using Pixel = std::uint16_t;
 
 /// The whole screen, row by row from the top.
-using Frame = std::span<const Pixel, screen_width * screen_height>;
+using Frame = std::span<const Pixel, SCREEN_WIDTH * SCREEN_HEIGHT>;
 
 /// Time since an arbitrary moment; it never runs backwards.
 using Time = std::chrono::microseconds;
 
 struct Event {
-    enum class Kind { Press, Move, Release, Close };
+    enum class Kind { press, move, release, close };
 
     Kind kind;
     /// In screen pixels. A pointer that is dragged out of the window lies outside the screen.

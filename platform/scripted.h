@@ -17,10 +17,10 @@ namespace corvinta::platform {
 /// unless a `wait` stands between them.
 class ScriptedPlatform : public Platform {
 public:
-    ScriptedPlatform& press(int x, int y) { return queue({Event::Kind::Press, x, y}); }
-    ScriptedPlatform& move(int x, int y) { return queue({Event::Kind::Move, x, y}); }
-    ScriptedPlatform& release(int x, int y) { return queue({Event::Kind::Release, x, y}); }
-    ScriptedPlatform& close() { return queue({Event::Kind::Close}); }
+    ScriptedPlatform& press(int x, int y) { return queue({Event::Kind::press, x, y}); }
+    ScriptedPlatform& move(int x, int y) { return queue({Event::Kind::move, x, y}); }
+    ScriptedPlatform& release(int x, int y) { return queue({Event::Kind::release, x, y}); }
+    ScriptedPlatform& close() { return queue({Event::Kind::close}); }
 
     /// A press in one frame and a release in the next; what follows comes a frame later still.
     ScriptedPlatform& tap(int x, int y) { return press(x, y).wait().release(x, y).wait(); }
@@ -43,7 +43,7 @@ public:
 
     /// What the display shows; black at first.
     [[nodiscard]] Frame frame() const { return Frame(shown_); }
-    [[nodiscard]] Pixel pixel(int x, int y) const { return shown_.at(y * screen_width + x); }
+    [[nodiscard]] Pixel pixel(int x, int y) const { return shown_.at(y * SCREEN_WIDTH + x); }
 
     void present(Frame frame) override;
     std::optional<Event> poll() override;

@@ -43,6 +43,6 @@ sleep 1
 play 16 304              # back to the last page
 play 120 160             # Fifteen
 play 194 305             # play
-play 48 128 96 128 144 128  # the top row: one of these tiles is in line with the gap
+play 48 128 96 128 144 128 144 224 48 224 48 128  # once round the edge, wherever the gap starts
 click 232 8              # quit
 wait "$pid"

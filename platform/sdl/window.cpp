@@ -63,7 +63,7 @@ public:
 };
 
 int largest_scale(int width, int height) {
-    return std::max(1, std::min(width / screen_width, height / screen_height));
+    return std::max(1, std::min(width / SCREEN_WIDTH, height / SCREEN_HEIGHT));
 }
 
 /// Double size if that fits at all; more only if it leaves a quarter of the desktop's height free.
@@ -80,10 +80,10 @@ public:
     explicit Window(const std::string& title) {
         const int scale = opening_scale();
         window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       screen_width * scale, screen_height * scale, 0));
+                                       SCREEN_WIDTH * scale, SCREEN_HEIGHT * scale, 0));
         if (window_)
-            frame_.reset(SDL_CreateRGBSurfaceWithFormatFrom(pixels_.data(), screen_width, screen_height, 16,
-                                                            screen_width * sizeof(Pixel),
+            frame_.reset(SDL_CreateRGBSurfaceWithFormatFrom(pixels_.data(), SCREEN_WIDTH, SCREEN_HEIGHT, 16,
+                                                            SCREEN_WIDTH * sizeof(Pixel),
                                                             SDL_PIXELFORMAT_RGB565));
         if (!frame_ || SDL_GetWindowSurface(window_.get()) == nullptr)
             throw DisplayError(std::string("cannot open a window: ") + SDL_GetError());
@@ -98,15 +98,15 @@ public:
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
             switch (event.type) {
             case SDL_QUIT:
-                return Event{Event::Kind::Close};
+                return Event{Event::Kind::close};
             case SDL_MOUSEMOTION:
-                return pointer_event(Event::Kind::Move, event.motion.x, event.motion.y);
+                return pointer_event(Event::Kind::move, event.motion.x, event.motion.y);
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (event.button.button != SDL_BUTTON_LEFT)
                     break;
-                return pointer_event(event.type == SDL_MOUSEBUTTONDOWN ? Event::Kind::Press
-                                                                       : Event::Kind::Release,
+                return pointer_event(event.type == SDL_MOUSEBUTTONDOWN ? Event::Kind::press
+                                                                       : Event::Kind::release,
                                      event.button.x, event.button.y);
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
@@ -134,13 +134,13 @@ private:
         int width = 0, height = 0;
         SDL_GetWindowSize(window_.get(), &width, &height);
         const int scale = largest_scale(width, height);
-        const int w = screen_width * scale, h = screen_height * scale;
+        const int w = SCREEN_WIDTH * scale, h = SCREEN_HEIGHT * scale;
         return {(width - w) / 2, (height - h) / 2, w, h};
     }
 
     [[nodiscard]] Event pointer_event(Event::Kind kind, int x, int y) const {
         const SDL_Rect view = viewport();
-        const int scale = view.w / screen_width;
+        const int scale = view.w / SCREEN_WIDTH;
         return {kind, (x - view.x) / scale, (y - view.y) / scale};
     }
 

@@ -185,7 +185,7 @@ TEST_P(EveryGame, HasLabelsThatFitTheScreenAndCoverNoBox) {
                   groups.size() > 1 ? groups[1].boxes[0].centre.x - 8 : box.label.bottom_right.x)
             << box.label.text;
     for (const CheckBox& box : groups.back().boxes)
-        EXPECT_LE(box.label.top_left.x + font.width(box.label.text), graphics::screen_box.w)
+        EXPECT_LE(box.label.top_left.x + font.width(box.label.text), graphics::SCREEN_BOX.w)
             << box.label.text;
 }
 

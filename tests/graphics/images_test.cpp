@@ -24,12 +24,12 @@ int count_pixels(const Image& image, Box box, auto matches) {
 }
 
 int count_opaque(const Image& image, Box box) {
-    return count_pixels(image, box, [](Pixel, Alpha alpha) { return alpha == opaque; });
+    return count_pixels(image, box, [](Pixel, Alpha alpha) { return alpha == OPAQUE; });
 }
 
 TEST(Assets, TheBackdropAndTheGifsAreOpaqueAndOfTheirSize) {
     const std::pair<Image, Box> images[] = {
-        {LoadPNG(assets::bkg), screen_box},
+        {LoadPNG(assets::bkg), SCREEN_BOX},
         {*XF_GifToSprite(assets::leftArrow), {0, 0, 32, 32}},
         {*XF_GifToSprite(assets::rightArrow), {0, 0, 32, 32}},
         {*XF_GifToSprite(assets::play), {0, 0, 83, 27}},
@@ -46,11 +46,11 @@ TEST(Assets, TheBackdropAndTheGifsAreOpaqueAndOfTheirSize) {
 TEST(Assets, MenuPagesAreTransparentButForNineIcons) {
     for (const assets::File file : {assets::icons_0, assets::icons_1, assets::icons_2}) {
         const Image page = LoadPNG(file);
-        ASSERT_EQ(page.bounds(), screen_box);
+        ASSERT_EQ(page.bounds(), SCREEN_BOX);
         for (const int left : {35, 96, 156})
             for (const int top : {136, 200, 264})
                 EXPECT_EQ(count_opaque(page, {left, top, 50, 50}), 50 * 50);
-        EXPECT_EQ(count_pixels(page, screen_box, [](Pixel, Alpha alpha) { return alpha != transparent; }),
+        EXPECT_EQ(count_pixels(page, SCREEN_BOX, [](Pixel, Alpha alpha) { return alpha != TRANSPARENT; }),
                   9 * 50 * 50);
     }
 }
@@ -58,7 +58,7 @@ TEST(Assets, MenuPagesAreTransparentButForNineIcons) {
 TEST(Assets, TheQuitButtonIsRedWithRoundedCorners) {
     const SpriteImage quit = raw_to_sprite(assets::xf_quit, 16);
     ASSERT_EQ(quit->bounds(), (Box{0, 0, 16, 64}));
-    EXPECT_EQ(quit->alpha({0, 0}), transparent);
+    EXPECT_EQ(quit->alpha({0, 0}), TRANSPARENT);
     const Rgb face = to_rgb(quit->colour({2, 8}));
     EXPECT_GT(face.r, 2 * std::max(face.g, face.b));
 }
@@ -81,9 +81,9 @@ TEST(Decode, AnInterlacedGifComesOutInOrderWithHolesForTheSeeThroughColour) {
     };
     // clang-format on
     const SpriteImage image = XF_GifToSprite(gif);
-    EXPECT_TRUE(std::ranges::equal(image->pixels(), std::vector<Pixel>{0, 0x001F, 0xF800, see_through}));
+    EXPECT_TRUE(std::ranges::equal(image->pixels(), std::vector<Pixel>{0, 0x001F, 0xF800, SEE_THROUGH}));
     EXPECT_EQ(count_opaque(*image, image->bounds()), 3);
-    EXPECT_EQ(image->alpha({0, 3}), transparent);
+    EXPECT_EQ(image->alpha({0, 3}), TRANSPARENT);
 }
 
 TEST(Decode, RefusesDamagedAndOversizedFiles) {

@@ -108,7 +108,7 @@ TEST_F(ScreenTest, AnimationsRunAtTheirSpeedAndStopAfterTheirRepeats) {
             shown += std::to_string(sprite.frame);
         return shown;
     };
-    EXPECT_EQ(frames_shown(false, Animation::for_ever), "12312312");
+    EXPECT_EQ(frames_shown(false, Animation::FOR_EVER), "12312312");
     EXPECT_EQ(frames_shown(false, 2), "12312333");
     EXPECT_EQ(frames_shown(true, 1), "12321111");
 }

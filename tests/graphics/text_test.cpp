@@ -9,8 +9,8 @@ using testing::ElementsAre;
 
 TEST(Fonts, TheLargestThatFitsIsChosen) {
     EXPECT_EQ(font_for_size(-1), 0);
-    EXPECT_EQ(font_for_size(1000), font_count - 1);
-    for (int font = 1; font < font_count; ++font) {
+    EXPECT_EQ(font_for_size(1000), FONT_COUNT - 1);
+    for (int font = 1; font < FONT_COUNT; ++font) {
         EXPECT_EQ(font_for_size(fonts[font].size), font);
         EXPECT_EQ(font_for_size(fonts[font].size - 1), font - 1);
     }

@@ -1,5 +1,6 @@
 // Draws every image that the program carries. From the project's root: artwork assets
 
+#include "tools/artwork/boards.h"
 #include "tools/artwork/parts/files.h"
 #include "tools/artwork/parts/images.h"
 #include "tools/artwork/parts/menu_page.h"
@@ -15,25 +16,21 @@
 namespace corvinta::artwork {
 namespace {
 
-constexpr int page_count = 3;
-
-Picture board_of([[maybe_unused]] int game) {
-    return {240, 240, white};
-}
+constexpr int PAGE_COUNT = 3;
 
 Picture draw_page(int page) {
     std::vector<Picture> boards;
-    for (int cell = 0; cell < icons_per_page; ++cell)
-        boards.push_back(board_of(page * icons_per_page + cell));
+    for (int cell = 0; cell < ICONS_PER_PAGE; ++cell)
+        boards.push_back(board_of(page * ICONS_PER_PAGE + cell));
     return menu_page(boards);
 }
 
 void draw_all(const std::filesystem::path& folder) {
     save_png(folder / "bkg.png", backdrop());
-    for (int page = 0; page < page_count; ++page)
+    for (int page = 0; page < PAGE_COUNT; ++page)
         save_png(folder / fmt::format("icons_{}.png", page), draw_page(page));
-    save_gif(folder / "leftArrow.gif", arrow(Direction::Left));
-    save_gif(folder / "rightArrow.gif", arrow(Direction::Right));
+    save_gif(folder / "leftArrow.gif", arrow(Direction::left));
+    save_gif(folder / "rightArrow.gif", arrow(Direction::right));
     save_gif(folder / "play.gif", play_button());
     save_gif(folder / "case_select.gif", check_boxes());
     save_gif(folder / "chiffres.gif", chrono_digits());

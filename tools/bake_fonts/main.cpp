@@ -24,9 +24,9 @@ struct Em {
 };
 
 // Two digits of font 0 fit a 12-pixel tile. Fonts 2 and 4 are as wide as the longest label and title allow.
-constexpr std::array<Em, 5> sizes{{{8, 8}, {10, 10}, {11, 12}, {16, 16}, {19, 20}}};
+constexpr std::array<Em, 5> SIZES{{{8, 8}, {10, 10}, {11, 12}, {16, 16}, {19, 20}}};
 
-constexpr int subpixels = 64;
+constexpr int SUBPIXELS = 64;
 
 void check(FT_Error error, const std::string& what) {
     if (error != 0)
@@ -64,14 +64,14 @@ private:
 
 /// The definition of a constant `font_N`.
 std::string bake(Typeface& typeface, std::size_t number) {
-    const FT_Size_Metrics metrics = typeface.set_size(sizes[number]);
+    const FT_Size_Metrics metrics = typeface.set_size(SIZES[number]);
     std::vector<std::string> glyphs;
     std::vector<int> coverage;
     for (char c = ' '; c <= '~'; ++c) {
         const FT_GlyphSlotRec& glyph = typeface.render(c);
         const FT_Bitmap& bitmap = glyph.bitmap;
         glyphs.push_back(fmt::format("{{{{{}, {}, {}, {}}}, {}, {}}}", glyph.bitmap_left, -glyph.bitmap_top,
-                                     bitmap.width, bitmap.rows, glyph.advance.x / subpixels,
+                                     bitmap.width, bitmap.rows, glyph.advance.x / SUBPIXELS,
                                      coverage.size()));
         for (unsigned y = 0; y < bitmap.rows; ++y)
             for (unsigned x = 0; x < bitmap.width; ++x)
@@ -82,14 +82,14 @@ std::string bake(Typeface& typeface, std::size_t number) {
         "constexpr Font font_{0}{{.size = {2}, .cap_height = {3}, .ascent = {4}, .line_height = {5},\n"
         "    .glyphs = {{{{{6}}}}},\n"
         "    .coverage = coverage_{0}}};\n\n",
-        number, fmt::join(coverage, ","), sizes[number].height, typeface.render('X').bitmap_top,
-        metrics.ascender / subpixels, metrics.height / subpixels, fmt::join(glyphs, ", "));
+        number, fmt::join(coverage, ","), SIZES[number].height, typeface.render('X').bitmap_top,
+        metrics.ascender / SUBPIXELS, metrics.height / SUBPIXELS, fmt::join(glyphs, ", "));
 }
 
 void write_fonts(const std::string& font_path, const std::string& output_path) {
     Typeface typeface(font_path);
     std::string definitions, names;
-    for (std::size_t number = 0; number < sizes.size(); ++number) {
+    for (std::size_t number = 0; number < SIZES.size(); ++number) {
         definitions += bake(typeface, number);
         names += fmt::format("font_{}, ", number);
     }
@@ -99,7 +99,7 @@ void write_fonts(const std::string& font_path, const std::string& output_path) {
                  "namespace corvinta::graphics {{\n\n"
                  "{}constinit const std::array<Font, {}> fonts{{{}}};\n\n"
                  "}}\n",
-                 definitions, sizes.size(), names);
+                 definitions, SIZES.size(), names);
     output.close();
 }
 

@@ -39,9 +39,9 @@ void write_png(const std::filesystem::path& path, platform::Frame frame) {
     pixels.reserve(frame.size());
     for (const platform::Pixel pixel : frame) {
         const auto [r, g, b] = graphics::to_rgb(pixel);
-        pixels.push_back({r, g, b, graphics::opaque});
+        pixels.push_back({r, g, b, graphics::OPAQUE});
     }
-    write_png(path, pixels, platform::screen_width);
+    write_png(path, pixels, platform::SCREEN_WIDTH);
 }
 
 }  // namespace corvinta::tools

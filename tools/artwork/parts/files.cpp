@@ -20,7 +20,7 @@ namespace {
 using graphics::Pixel;
 using Palette = std::array<GifColorType, 256>;
 
-constexpr int black_index = 255;
+constexpr int BLACK_INDEX = 255;
 
 void write_file(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream file(path, std::ios::binary);
@@ -35,13 +35,13 @@ Palette choose_palette(const Picture& picture) {
     std::map<Pixel, int> uses;
     for (const Colour colour : picture.colours())
         ++uses[graphics::to_pixel(to_rgb(colour))];
-    uses.erase(graphics::to_pixel(to_rgb(black)));
-    uses.erase(graphics::see_through);
+    uses.erase(graphics::to_pixel(to_rgb(BLACK)));
+    uses.erase(graphics::SEE_THROUGH);
 
     std::vector<std::pair<Pixel, int>> ranked(uses.begin(), uses.end());
     std::ranges::stable_sort(ranked, std::greater{}, &std::pair<Pixel, int>::second);
     Palette palette{};
-    for (int i = 0; i < black_index && i < std::ssize(ranked); ++i) {
+    for (int i = 0; i < BLACK_INDEX && i < std::ssize(ranked); ++i) {
         const auto [r, g, b] = graphics::to_rgb(ranked[i].first);
         palette[i] = {r, g, b};
     }
@@ -78,7 +78,7 @@ void encode_gif(const Picture& picture, std::string& bytes) {
     std::vector<GifPixelType> indices;
     for (const Colour colour : picture.colours())
         indices.push_back(nearest(palette, colour));
-    const GraphicsControlBlock control{.TransparentColor = black_index};
+    const GraphicsControlBlock control{.TransparentColor = BLACK_INDEX};
     std::array<GifByteType, 4> extension{};
     EGifGCBToExtension(&control, extension.data());
 
@@ -86,7 +86,7 @@ void encode_gif(const Picture& picture, std::string& bytes) {
     const std::unique_ptr<GifFileType, GifCloser> gif(EGifOpen(&bytes, append_gif_bytes, &error));
     require(gif != nullptr);
     EGifSetGifVersion(gif.get(), true);
-    require(EGifPutScreenDesc(gif.get(), picture.width(), picture.height(), 8, black_index, &map) == GIF_OK);
+    require(EGifPutScreenDesc(gif.get(), picture.width(), picture.height(), 8, BLACK_INDEX, &map) == GIF_OK);
     require(EGifPutExtension(gif.get(), GRAPHICS_EXT_FUNC_CODE, extension.size(), extension.data()) ==
             GIF_OK);
     require(EGifPutImageDesc(gif.get(), 0, 0, picture.width(), picture.height(), false, nullptr) == GIF_OK);
@@ -99,7 +99,7 @@ void save_png(const std::filesystem::path& path, const Picture& picture) {
     std::vector<tools::Rgba> pixels;
     for (const Colour colour : picture.colours()) {
         const auto [r, g, b] = to_rgb(colour);
-        pixels.push_back({r, g, b, colour.visible ? graphics::opaque : graphics::transparent});
+        pixels.push_back({r, g, b, colour.visible ? graphics::OPAQUE : graphics::TRANSPARENT});
     }
     tools::write_png(path, pixels, picture.width());
 }
@@ -113,7 +113,7 @@ void save_gif(const std::filesystem::path& path, const Picture& picture) {
 void save_raw(const std::filesystem::path& path, const Picture& picture) {
     std::string bytes;
     for (const Colour colour : picture.colours()) {
-        const Pixel pixel = colour.visible ? graphics::to_pixel(to_rgb(colour)) : graphics::see_through;
+        const Pixel pixel = colour.visible ? graphics::to_pixel(to_rgb(colour)) : graphics::SEE_THROUGH;
         bytes += {static_cast<char>(pixel & 0xFF), static_cast<char>(pixel >> 8)};
     }
     write_file(path, bytes);

@@ -24,66 +24,66 @@ Picture frames(int width, int height, const auto& subjects, auto shade) {
 }  // namespace
 
 Picture backdrop() {
-    constexpr double pitch = 20, softness = 2.4;
+    constexpr double PITCH = 20, SOFTNESS = 2.4;
     // Whole steps of five bits, so that the greys take no tint on the screen.
-    constexpr double step = 8, brightest = 61;
+    constexpr double STEP = 8, BRIGHTEST = 61;
     const auto band = [](double position) {
-        const double off = std::remainder(position - pitch / 2, pitch) / softness;
+        const double off = std::remainder(position - PITCH / 2, PITCH) / SOFTNESS;
         return 0.5 * std::exp(-off * off / 2);
     };
-    return {platform::screen_width, platform::screen_height, [&](Vec p) {
-                const double grey = std::min(brightest, step * std::round(8 * (band(p.x) + band(p.y))));
+    return {platform::SCREEN_WIDTH, platform::SCREEN_HEIGHT, [&](Vec p) {
+                const double grey = std::min(BRIGHTEST, STEP * std::round(8 * (band(p.x) + band(p.y))));
                 return Colour{grey, grey, grey};
             }};
 }
 
 Picture arrow(Direction direction) {
-    constexpr int size = 32;
-    constexpr double base = 8, tip = 26, half_height = 11;
-    return {size, size, [=](Vec p) {
-                const double x = direction == Direction::Right ? p.x : size - p.x;
-                const double y = std::abs(p.y - size / 2.0), length = tip - base;
-                const double slope = (y * length - (tip - x) * half_height) / std::hypot(length, half_height);
-                return ink(black, white, std::max(base - x, slope));
+    constexpr int SIZE = 32;
+    constexpr double BASE = 8, TIP = 26, HALF_HEIGHT = 11;
+    return {SIZE, SIZE, [=](Vec p) {
+                const double x = direction == Direction::right ? p.x : SIZE - p.x;
+                const double y = std::abs(p.y - SIZE / 2.0), length = TIP - BASE;
+                const double slope = (y * length - (TIP - x) * HALF_HEIGHT) / std::hypot(length, HALF_HEIGHT);
+                return ink(BLACK, WHITE, std::max(BASE - x, slope));
             }};
 }
 
 Picture play_button() {
-    constexpr double top = 6, foot = 21, thickness = 2.1, rim = 1.3;
-    constexpr std::array<Colour, 3> body{{{255, 36, 28}, {214, 20, 96}, {122, 30, 200}}};
-    constexpr Colour light_blue{160, 216, 255};
+    constexpr double TOP = 6, FOOT = 21, THICKNESS = 2.1, RIM = 1.3;
+    constexpr std::array<Colour, 3> BODY{{{255, 36, 28}, {214, 20, 96}, {122, 30, 200}}};
+    constexpr Colour LIGHT_BLUE{160, 216, 255};
     const Figure word{
-        {{5, foot}, {5, top}},  // P
-        curve({{5, top}, {10.5, top}, {14.2, 7.4}, {15.3, 10.5}, {14.2, 13.6}, {10.5, 15}, {5, 15}}),
-        {{23, top}, {23, foot}, {31, foot}},    // L
-        {{38, foot}, {44.5, top}, {51, foot}},  // A
+        {{5, FOOT}, {5, TOP}},  // P
+        curve({{5, TOP}, {10.5, TOP}, {14.2, 7.4}, {15.3, 10.5}, {14.2, 13.6}, {10.5, 15}, {5, 15}}),
+        {{23, TOP}, {23, FOOT}, {31, FOOT}},    // L
+        {{38, FOOT}, {44.5, TOP}, {51, FOOT}},  // A
         {{40, 18}, {49, 18}},
-        {{56, top}, {62, 14.5}, {68, top}},  // Y
-        {{62, 14.5}, {62, foot}},
-        {{77, top}, {77, 14}},  // !
-        {{77, foot}},
+        {{56, TOP}, {62, 14.5}, {68, TOP}},  // Y
+        {{62, 14.5}, {62, FOOT}},
+        {{77, TOP}, {77, 14}},  // !
+        {{77, FOOT}},
     };
     return {83, 27, [&](Vec p) {
-                const double distance = distance_to(word, p) - thickness;
-                return ink(ink(black, light_blue, distance - rim), gradient(body, (p.y - top) / (foot - top)),
+                const double distance = distance_to(word, p) - THICKNESS;
+                return ink(ink(BLACK, LIGHT_BLUE, distance - RIM), gradient(BODY, (p.y - TOP) / (FOOT - TOP)),
                            distance);
             }};
 }
 
 // The box is in the middle of its frame, level with the first line of its label.
 Picture check_boxes() {
-    constexpr Colour border{84, 88, 100}, red{224, 16, 24};
+    constexpr Colour BORDER{84, 88, 100}, RED{224, 16, 24};
     const Figure tick{{{4.2, 16}, {7, 19.6}, {14, 9}}};
     return frames(16, 32, std::array{false, true}, [&](bool ticked, Vec p) {
         const double distance = distance_to_rounded_square({8, 16}, 14, 2, p);
-        const Colour box = ink(ink(black, border, distance), white, distance + 1);
-        return ticked ? ink(box, red, distance_to(tick, p) - 1.3) : box;
+        const Colour box = ink(ink(BLACK, BORDER, distance), WHITE, distance + 1);
+        return ticked ? ink(box, RED, distance_to(tick, p) - 1.3) : box;
     });
 }
 
 // The top two rows of a frame lie off the screen.
 Picture chrono_digits() {
-    constexpr double slant = 0.1, thickness = 0.85;
+    constexpr double SLANT = 0.1, THICKNESS = 0.85;
     const std::array<Figure, 11> digits{{
         {curve({{10.5, 7},
                 {6.3, 8.8},
@@ -133,15 +133,15 @@ Picture chrono_digits() {
         {curve({{4.5, 17.8}, {9.5, 17.2}, {14.5, 17.2}})},
     }};
     return frames(19, 32, digits, [](const Figure& digit, Vec p) {
-        return ink(black, white, distance_to(digit, {p.x + slant * (p.y - 17), p.y}) - thickness);
+        return ink(BLACK, WHITE, distance_to(digit, {p.x + SLANT * (p.y - 17), p.y}) - THICKNESS);
     });
 }
 
 // The chrono's digits cover the banner's first 58 columns, so the word stands to the right of them.
 Picture solved_banner() {
-    constexpr int left = 62, top = 2, pitch = 3;
-    constexpr std::array<Colour, 3> flame{{{255, 96, 192}, {255, 144, 40}, {255, 240, 48}}};
-    static constexpr std::array<std::string_view, 13> word{
+    constexpr int LEFT = 62, TOP = 2, PITCH = 3;
+    constexpr std::array<Colour, 3> FLAME{{{255, 96, 192}, {255, 144, 40}, {255, 240, 48}}};
+    static constexpr std::array<std::string_view, 13> WORD{
         " ####   ####  ##   ##    ## ###### ####  ",  //
         "###### ###### ##   ##    ## ###### ##### ",  //
         "##  ## ##  ## ##   ##    ## ##     ## ###",  //
@@ -156,29 +156,29 @@ Picture solved_banner() {
         "###### ###### #####   ##    ###### ##### ",  //
         " ####   ####  #####   ##    ###### ####  ",  //
     };
-    Picture banner(186, 43, black);
-    for (int row = 0; row < std::ssize(word); ++row) {
-        const Colour colour = gradient(flame, row / (word.size() - 1.0));
-        Picture block(pitch, pitch, mix(black, colour, 0.4));
-        block.paste({pitch - 1, pitch - 1, colour}, 0, 0);
-        for (int column = 0; column < std::ssize(word[row]); ++column)
-            if (word[row][column] == '#')
-                banner.paste(block, left + column * pitch, top + row * pitch);
+    Picture banner(186, 43, BLACK);
+    for (int row = 0; row < std::ssize(WORD); ++row) {
+        const Colour colour = gradient(FLAME, row / (WORD.size() - 1.0));
+        Picture block(PITCH, PITCH, mix(BLACK, colour, 0.4));
+        block.paste({PITCH - 1, PITCH - 1, colour}, 0, 0);
+        for (int column = 0; column < std::ssize(WORD[row]); ++column)
+            if (WORD[row][column] == '#')
+                banner.paste(block, LEFT + column * PITCH, TOP + row * PITCH);
     }
     return banner;
 }
 
 Picture quit_buttons() {
-    constexpr int size = 16;
-    constexpr std::array<Colour, 4> colours{{{216, 32, 32}, {32, 160, 56}, {40, 88, 216}, {216, 176, 16}}};
+    constexpr int SIZE = 16;
+    constexpr std::array<Colour, 4> COLOURS{{{216, 32, 32}, {32, 160, 56}, {40, 88, 216}, {216, 176, 16}}};
     const Figure cross{{{5, 5}, {11, 11}}, {{11, 5}, {5, 11}}};
-    return frames(size, size, colours, [&](Colour colour, Vec p) {
-        const double distance = distance_to_rounded_square({size / 2.0, size / 2.0}, size, 4, p);
+    return frames(SIZE, SIZE, COLOURS, [&](Colour colour, Vec p) {
+        const double distance = distance_to_rounded_square({SIZE / 2.0, SIZE / 2.0}, SIZE, 4, p);
         if (distance > 0.25)
-            return nothing;
+            return NOTHING;
         const Colour face =
-            gradient(std::array{mix(colour, white, 0.3), colour, mix(colour, black, 0.2)}, p.y / size);
-        return ink(ink(mix(colour, black, 0.45), face, distance + 1), white, distance_to(cross, p) - 1.1);
+            gradient(std::array{mix(colour, WHITE, 0.3), colour, mix(colour, BLACK, 0.2)}, p.y / SIZE);
+        return ink(ink(mix(colour, BLACK, 0.45), face, distance + 1), WHITE, distance_to(cross, p) - 1.1);
     });
 }
 

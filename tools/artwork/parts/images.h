@@ -5,7 +5,7 @@
 // The hand-drawn images. A sprite's frames stand one above the other.
 namespace corvinta::artwork {
 
-enum class Direction { Left, Right };
+enum class Direction { left, right };
 
 [[nodiscard]] Picture backdrop();
 [[nodiscard]] Picture arrow(Direction direction);

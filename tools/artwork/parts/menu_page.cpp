@@ -7,10 +7,10 @@
 namespace corvinta::artwork {
 namespace {
 
-constexpr int icon_size = 50;
-constexpr std::array column_lefts{35, 96, 156};
-constexpr std::array row_tops{136, 200, 264};
-constexpr Colour frame_colour{120, 136, 160};
+constexpr int ICON_SIZE = 50;
+constexpr std::array COLUMN_LEFTS{35, 96, 156};
+constexpr std::array ROW_TOPS{136, 200, 264};
+constexpr Colour FRAME_COLOUR{120, 136, 160};
 
 Picture squared(const Picture& board) {
     const int side = std::max(board.width(), board.height());
@@ -42,29 +42,29 @@ Picture scaled(const Picture& square, int side) {
 
 /// Gives back some of the contrast that grid lines and digits lose in scaling down.
 Picture sharpened(const Picture& picture) {
-    constexpr double strength = 0.5;
+    constexpr double STRENGTH = 0.5;
     return {picture.width(), picture.height(), [&](Vec p) {
                 const int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
                 const Colour around = mix(mix(picture.at(x - 1, y), picture.at(x + 1, y), 0.5),
                                           mix(picture.at(x, y - 1), picture.at(x, y + 1), 0.5), 0.5);
-                return mix(around, picture.at(x, y), 1 + strength);
+                return mix(around, picture.at(x, y), 1 + STRENGTH);
             }};
 }
 
 Picture icon(const Picture& board) {
-    Picture framed(icon_size, icon_size, frame_colour);
-    framed.paste(sharpened(scaled(squared(board), icon_size - 2)), 1, 1);
+    Picture framed(ICON_SIZE, ICON_SIZE, FRAME_COLOUR);
+    framed.paste(sharpened(scaled(squared(board), ICON_SIZE - 2)), 1, 1);
     return framed;
 }
 
 }  // namespace
 
 Picture menu_page(std::span<const Picture> boards) {
-    assert(boards.size() == icons_per_page);
-    Picture page(platform::screen_width, platform::screen_height, nothing);
+    assert(boards.size() == ICONS_PER_PAGE);
+    Picture page(platform::SCREEN_WIDTH, platform::SCREEN_HEIGHT, NOTHING);
     auto board = boards.begin();
-    for (const int left : column_lefts)
-        for (const int top : row_tops)
+    for (const int left : COLUMN_LEFTS)
+        for (const int top : ROW_TOPS)
             page.paste(icon(*board++), left, top);
     return page;
 }

@@ -6,7 +6,7 @@
 
 namespace corvinta::artwork {
 
-inline constexpr int icons_per_page = 9;
+inline constexpr int ICONS_PER_PAGE = 9;
 
 /// A screen with a small framed icon of each of the nine `boards`, running down the columns.
 /// A board may have any size; one that is not square is set on the colour of its top left pixel.

@@ -35,9 +35,9 @@ Picture::Picture(int width, int height, const std::function<Colour(Vec)>& shade)
 }
 
 Picture::Picture(platform::Frame frame, graphics::Box box) : width_(box.w) {
-    assert(!box.empty() && box.cut_to(graphics::screen_box) == box);
+    assert(!box.empty() && box.cut_to(graphics::SCREEN_BOX) == box);
     for (int y = box.y; y < box.bottom(); ++y) {
-        for (const platform::Pixel pixel : frame.subspan(y * platform::screen_width + box.x, box.w)) {
+        for (const platform::Pixel pixel : frame.subspan(y * platform::SCREEN_WIDTH + box.x, box.w)) {
             const auto [r, g, b] = graphics::to_rgb(pixel);
             colours_.push_back({static_cast<double>(r), static_cast<double>(g), static_cast<double>(b)});
         }

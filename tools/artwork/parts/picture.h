@@ -16,9 +16,9 @@ struct Colour {
     bool visible = true;
 };
 
-inline constexpr Colour black{0, 0, 0};
-inline constexpr Colour white{255, 255, 255};
-inline constexpr Colour nothing{.visible = false};
+inline constexpr Colour BLACK{0, 0, 0};
+inline constexpr Colour WHITE{255, 255, 255};
+inline constexpr Colour NOTHING{.visible = false};
 
 /// `from` at 0 and `to` at 1; other amounts extrapolate.
 [[nodiscard]] Colour mix(Colour from, Colour to, double amount);

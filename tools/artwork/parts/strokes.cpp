@@ -24,13 +24,13 @@ double distance_to_segment(Vec a, Vec b, Vec point) {
 }  // namespace
 
 Stroke curve(const Stroke& points) {
-    constexpr int steps = 8;
+    constexpr int STEPS = 8;
     Stroke stroke;
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
         const Vec before = points[i == 0 ? 0 : i - 1], from = points[i], to = points[i + 1];
         const Vec after = points[std::min(i + 2, points.size() - 1)];
-        for (int step = 0; step <= steps; ++step) {
-            const double t = static_cast<double>(step) / steps;
+        for (int step = 0; step <= STEPS; ++step) {
+            const double t = static_cast<double>(step) / STEPS;
             stroke.push_back({catmull_rom(before.x, from.x, to.x, after.x, t),
                               catmull_rom(before.y, from.y, to.y, after.y, t)});
         }
