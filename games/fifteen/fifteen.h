@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/game.h"
+#include "games/common/tally.h"
 
 namespace corvinta {
 
@@ -27,12 +28,10 @@ struct Fifteen : GameDefaults {
         int w = 4, h = 4;
     };
 
-    struct State {
+    /// Moves are counted in single tiles.
+    struct State : MoveTally {
         Grid<int> tiles;
         Point gap_pos;
-        int movecount = 0;  ///< Counted in single tiles.
-        int completed = 0;  ///< The move count at which the puzzle was first solved; 0 until then.
-        bool used_solve = false;
 
         /// Whether the cell holds a tile in the gap's row or column.
         [[nodiscard]] bool can_slide(Point cell) const {

@@ -2,24 +2,16 @@
 
 #include "core/describe.h"
 #include "games/common/board.h"
+#include "games/common/numbered.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
-#include <numeric>
+#include <algorithm>
 
 namespace corvinta {
 namespace {
 
 using State = Fifteen::State;
-
-/// 1 for an odd permutation. A cycle of k cells is k - 1 swaps.
-int perm_parity(Grid<int> tiles) {
-    int swaps = 0;
-    for (int i = 0; i < tiles.area(); ++i)
-        for (; tiles[i] != i; ++swaps)
-            std::swap(tiles[i], tiles[tiles[i]]);
-    return swaps % 2;
-}
 
 /// Every slide swaps the gap with a tile, so the parity of a solvable board follows from where the gap is.
 int solvable_parity(Size size, Point gap) {
@@ -28,25 +20,32 @@ int solvable_parity(Size size, Point gap) {
 }
 
 Grid<int> solved_tiles(Size size) {
-    Grid<int> tiles(size, Fifteen::GAP);
-    std::iota(tiles.begin(), tiles.end() - 1, 1);
+    Grid<int> tiles = tiles_in_order(size);
+    tiles[tiles.area() - 1] = Fifteen::GAP;
     return tiles;
 }
 
+State state_of(Grid<int> tiles) {
+    State state;
+    state.tiles = std::move(tiles);
+    for (const Point p : state.tiles.points())
+        if (state.tiles[p] == Fifteen::GAP)
+            state.gap_pos = p;
+    return state;
+}
+
 State solved(Size size) {
-    return {.tiles = solved_tiles(size),
-            .gap_pos = {size.w - 1, size.h - 1},
-            .movecount = 1,
-            .completed = 1,
-            .used_solve = true};
+    State state = state_of(solved_tiles(size));
+    state.count_solve();
+    return state;
 }
 
 State slid(State state, Point target) {
     const Point step{sign(target.x - state.gap_pos.x), sign(target.y - state.gap_pos.y)};
-    for (; state.gap_pos != target; state.gap_pos += step, ++state.movecount)
+    int moved = 0;
+    for (; state.gap_pos != target; state.gap_pos += step, ++moved)
         std::swap(state.tiles[state.gap_pos], state.tiles[state.gap_pos + step]);
-    if (!state.completed && state.tiles == solved_tiles(state.tiles.extent()))
-        state.completed = state.movecount;
+    state.count_moves(moved, state.tiles == solved_tiles(state.tiles.extent()));
     return state;
 }
 
@@ -84,44 +83,20 @@ Generated Fifteen::new_game_desc(const Params& params, RandomState& rs) {
 
     // The last two tiles are not drawn: only one of their two orders can be solved.
     const int count = tiles.area() - 1;
-    std::vector<int> unused(count);
-    std::iota(unused.begin(), unused.end(), 1);
-    for (int i = 0; i < count; ++i) {
-        const int pick = isize(unused) > 2 ? random_upto(rs, isize(unused)) : 0;
-        tiles[cell_of(i)] = unused[pick];
-        unused.erase(unused.begin() + pick);
-    }
+    const std::vector<int> dealt = deal_tiles(count, 2, rs);
+    for (int i = 0; i < count; ++i)
+        tiles[cell_of(i)] = dealt[i];
     if (perm_parity(tiles) != solvable_parity(tiles.extent(), tiles.point(gap)))
         std::swap(tiles[cell_of(count - 2)], tiles[cell_of(count - 1)]);
 
-    return {fmt::format("{}", fmt::join(tiles, ","))};
+    return {encode_tiles(tiles)};
 }
 
 Result<State> Fifteen::parse_desc(const Params& params, std::string_view desc) {
-    State state{.tiles = Grid<int>({params.w, params.h})};
-    const int n = state.tiles.area();
-    std::vector<bool> used(n);
-
-    Scanner in(desc);
-    for (int i = 0; i < n; ++i) {
-        const std::optional<int> tile = in.digits();
-        if (!tile)
-            return Error("Not enough numbers in string");
-        if (i < n - 1 && !in.accept(','))
-            return Error("Expected comma after number");
-        if (i == n - 1 && !in.at_end())
-            return Error("Excess junk at end of string");
-        if (*tile >= n)
-            return Error("Number out of range");
-        if (used[*tile])
-            return Error("Number used twice");
-
-        used[*tile] = true;
-        state.tiles[i] = *tile;
-        if (*tile == GAP)
-            state.gap_pos = state.tiles.point(i);
-    }
-    return state;
+    Result<Grid<int>> tiles = parse_tiles({params.w, params.h}, desc, GAP);
+    if (!tiles)
+        return tiles.error();
+    return state_of(std::move(*tiles));
 }
 
 std::optional<State> Fifteen::execute_move(const State& state, std::string_view move) {
@@ -146,14 +121,10 @@ Result<std::string> Fifteen::solve_game(const State& /*first*/, const State& /*c
 }
 
 std::string Fifteen::game_text_format(const State& state) {
-    const Grid<int>& tiles = state.tiles;
-    const int width = isize(std::to_string(tiles.area() - 1));
-    std::string text;
-    for (const Point p : tiles.points()) {
-        text += fmt::format("{:>{}}", tiles[p] == GAP ? "" : std::to_string(tiles[p]), width);
-        text += p.x == tiles.w() - 1 ? '\n' : ' ';
-    }
-    return text;
+    Grid<std::string> labels(state.tiles.extent());
+    std::ranges::transform(state.tiles, labels.begin(),
+                           [](int tile) { return tile == GAP ? "" : std::to_string(tile); });
+    return tabulate_tiles(labels);
 }
 
 }  // namespace corvinta

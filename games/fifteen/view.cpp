@@ -1,8 +1,8 @@
 #include "games/fifteen/fifteen.h"
 
-#include "games/common/bevel.h"
 #include "games/common/cursor.h"
 #include "games/common/flash.h"
+#include "games/common/numbered.h"
 #include "games/common/tiling.h"
 
 #include <fmt/core.h>
@@ -24,13 +24,7 @@ constexpr Tiling tiling_for(int tilesize) {
 }
 
 constexpr Bevel bevel_for(int tilesize) {
-    return {tilesize / 20, COL_HIGHLIGHT, COL_LOWLIGHT};
-}
-
-int background_at(float flash_time) {
-    if (flash_time <= 0)
-        return COL_BACKGROUND;
-    return truncate(flash_time / FLASH_FRAME) % 2 == 0 ? COL_HIGHLIGHT : COL_LOWLIGHT;
+    return tile_bevel(tilesize, COL_HIGHLIGHT, COL_LOWLIGHT);
 }
 
 void draw_tile(Drawing& dr, Rect square, int tile, int background) {
@@ -38,8 +32,7 @@ void draw_tile(Drawing& dr, Rect square, int tile, int background) {
         draw_rect(dr, square, background);
     } else {
         draw_bevelled_tile(dr, square, bevel_for(square.w), background);
-        draw_text(dr, square.centre(), FONT_PROPORTIONAL, square.w / 3, ALIGN_CENTRE, COL_TEXT,
-                  std::to_string(tile));
+        draw_tile_number(dr, square.centre(), square.w, COL_TEXT, tile);
     }
     draw_update(dr, square);
 }
@@ -62,14 +55,6 @@ void draw_moving_tiles(Drawing& dr, Tiling tiling, const State& state, const Ani
         const Point gone{truncate(progress * to_float(way.x)), truncate(progress * to_float(way.y))};
         draw_tile(dr, Rect::square(from + gone, tiling.tilesize), tile, background);
     }
-}
-
-std::string status_text(const State& state) {
-    if (state.used_solve)
-        return fmt::format("Moves since auto-solve: {}", state.movecount - state.completed);
-    if (state.completed)
-        return fmt::format("COMPLETED! Moves: {}", state.completed);
-    return fmt::format("Moves: {}", state.movecount);
 }
 
 }  // namespace
@@ -108,7 +93,7 @@ void Fifteen::game_redraw(Drawing& dr, DrawState& ds, const State& state, const 
         draw_bevelled_frame(dr, tiling.tiles(size), bevel_for(ds.tilesize), ds.tilesize);
     }
 
-    const int background = background_at(animation.flash_time);
+    const int background = tile_face_colour(animation.flash_time, FLASH_FRAME, bevel_for(ds.tilesize));
     if (std::exchange(ds.background, background) != background)
         ds.shown.fill(std::nullopt);
 
@@ -125,7 +110,7 @@ void Fifteen::game_redraw(Drawing& dr, DrawState& ds, const State& state, const 
     if (animation.oldstate)
         draw_moving_tiles(dr, tiling, state, animation, background);
 
-    status_bar(dr, status_text(before));
+    status_bar(dr, tally_text(before));
 }
 
 float Fifteen::game_anim_length(const State& /*oldstate*/, const State& /*newstate*/, int /*dir*/,
