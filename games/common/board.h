@@ -5,6 +5,8 @@
 #include "core/result.h"
 #include "core/scanner.h"
 
+#include <algorithm>
+
 namespace corvinta {
 
 /// Within these limits a board's cells, and its pixels at any tile size, are safely counted in an int.
@@ -18,5 +20,12 @@ void decode_size(Scanner& in, int& w, int& h);
 
 /// Refuses a board beyond the limits. A game whose needs grow faster than its area gives a lower one.
 Error check_board_limits(int w, int h, int max_area = MAX_BOARD_AREA);
+
+/// Whether each of a board's four outermost rows and columns has a cell for which `used` holds.
+bool reaches_every_edge(Size board, const auto& used) {
+    const std::array edges{Rect{0, 0, board.w, 1}, Rect{0, board.h - 1, board.w, 1}, Rect{0, 0, 1, board.h},
+                           Rect{board.w - 1, 0, 1, board.h}};
+    return std::ranges::all_of(edges, [&](Rect edge) { return std::any_of(edge.begin(), edge.end(), used); });
+}
 
 }  // namespace corvinta
