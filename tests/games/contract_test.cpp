@@ -20,6 +20,7 @@ struct SolveHabits {
 };
 
 const std::vector<SolveHabits> SOLVE_HABITS{
+    {.game = GAME_UNTANGLE, .needs_generator = true},
     {.game = GAME_MINES, .before = [](Player& player) { player.tap(player.board_size().bounds().centre()); }},
 };
 
