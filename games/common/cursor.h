@@ -23,6 +23,14 @@ constexpr Point cursor_step(int button) {
     }
 }
 
+/// The same, or one of the eight steps that the keypad's digits stand for by their places around the 5.
+constexpr Point compass_step(int button) {
+    if (button < (KEYMOD_KEYPAD | '1') || button > (KEYMOD_KEYPAD | '9'))
+        return cursor_step(button);
+    const int place = button - (KEYMOD_KEYPAD | '1');
+    return {place % 3 - 1, 1 - place / 3};
+}
+
 /// The cursor after a key, stopped by the board's edges.
 constexpr Point move_cursor(Point cursor, int button, Size board) {
     const Point to = cursor + cursor_step(button);
