@@ -20,6 +20,12 @@ struct SolveHabits {
 };
 
 const std::vector<SolveHabits> SOLVE_HABITS{
+    {.game = GAME_INERTIA,
+     .after =
+         [](Player& player) {
+             for (int hint = 0; hint < 1000 && player.outcome() == Outcome::playing; ++hint)
+                 player.key(' ');
+         }},
     {.game = GAME_UNTANGLE, .needs_generator = true},
     {.game = GAME_MINES, .before = [](Player& player) { player.tap(player.board_size().bounds().centre()); }},
 };
