@@ -7,6 +7,11 @@
 
 namespace corvinta {
 
+/// The keys that act at the cursor.
+constexpr bool is_select_key(int button) {
+    return button == KEY_SELECT || button == ' ' || button == '\r' || button == '\n';
+}
+
 /// The step that a cursor key asks for; no step for any other code.
 constexpr Point cursor_step(int button) {
     switch (button) {

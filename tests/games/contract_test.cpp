@@ -1,6 +1,7 @@
 // What every game owes the mid-end and the player. A game's own tests hold only what is special to it.
 #include "core/host.h"
 #include "core/savefile.h"
+#include "games/flip/flip.h"
 #include "tests/support/mangle.h"
 #include "tests/support/testing.h"
 
@@ -19,7 +20,15 @@ struct SolveHabits {
     Outcome outcome = Outcome::solved;
 };
 
+void press_hinted_squares(Player& player) {
+    const Grid<bool> hinted = player.state<Flip>().hinted;
+    for (const Point p : hinted.points())
+        if (hinted[p])
+            player.tap((p + Point{1, 1}) * player.tilesize());
+}
+
 const std::vector<SolveHabits> SOLVE_HABITS{
+    {.game = GAME_FLIP, .after = press_hinted_squares},
     {.game = GAME_INERTIA,
      .after =
          [](Player& player) {
