@@ -38,6 +38,13 @@ TEST(Inertia, RefusesBadText) {
     expect_refused_moves(Player(inertia, "3x2:Sgbwbb"), {"", "0", "4", "8", "22", "-2", "S28"});
 }
 
+TEST(Inertia, ALongStripSettlesForFewerGems) {
+    const Result<Inertia::State> state = Inertia::parse_desc({2, 1000}, *generate(inertia, "2x1000", "1"));
+    ASSERT_TRUE(state);
+    EXPECT_LT(state->gems, 400);
+    EXPECT_TRUE(Inertia::solve_game(*state, *state, {}));
+}
+
 TEST(Inertia, IsWonByTapsThatPointTheWay) {
     Player player(inertia, COURSE);
     const auto slide_towards = [&](Point square) {
