@@ -1,0 +1,97 @@
+#include "games/zavidade/zavidade.h"
+
+#include "games/common/tiling.h"
+#include "tests/support/testing.h"
+
+namespace corvinta::test {
+namespace {
+
+constexpr Tiling TILING{.tilesize = 32, .border = 24};
+constexpr int COL_DOMINO = 2;
+constexpr int COL_DOMINOCLASH = 3;
+constexpr int COL_EDGE = 5;
+
+/// A pixel near one side of a square, clear of its number.
+constexpr Point near_side(Point cell, Point side) {
+    return TILING.centre(cell) + side * 12;
+}
+
+TEST(Zavidade, SeedsKeepTheirPuzzles) {
+    expect_seeds(zavidade, {
+                               {"3", "1", "12032030130312022113"},
+                               {"3a", "1", "23103311132202300210"},
+                               {"6", "2", "46643655105533400500224513224422663162103361550011642143"},
+                           });
+}
+
+TEST(Zavidade, RefusesBadText) {
+    expect_refusals(zavidade, {
+                                  {"0", "Maximum face number must be at least one"},
+                                  {"2147483647", "The board is too large"},
+                                  {"1:10001", "Game description is too short"},
+                                  {"1:1000110", "Game description is too long"},
+                                  {"1:10x011", "Invalid syntax in game description"},
+                                  {"1:10001[1", "Missing ']' in game description"},
+                                  {"1:10001[2]", "Number out of range in game description"},
+                                  {"1:000011", "Incorrect number balance in game description"},
+                                  {"1:10001[1]", ""},
+                              });
+    const Player player(zavidade, "1:100011");
+    expect_refused_moves(player, {"", "D1,0", "D3,6", "D-1,0", "D0,1;E1,2", "D0,1x", "X0,1"});
+    expect_refused_moves(player, {"D0,2", "D2,3", "D0,4", "E2,3", "E0,5"});  // Not neighbours.
+}
+
+TEST(Zavidade, TheSolverFindsTheDominoesThatWereDealt) {
+    for (const std::string id : {"1#1", "4#2", "11#3"}) {
+        Player dealt(zavidade, id);
+        Player deduced(zavidade, dealt.id());
+        ASSERT_FALSE(dealt.solve());
+        ASSERT_FALSE(deduced.solve());
+        EXPECT_EQ(deduced.outcome(), Outcome::solved) << id;
+        EXPECT_TRUE(deduced.state<Zavidade>().pairing.dominoes() ==
+                    dealt.state<Zavidade>().pairing.dominoes());
+    }
+}
+
+TEST(Zavidade, SolveGivesWhatItKnowsOrAnError) {
+    Player ambiguous(zavidade, "1:000111");
+    ASSERT_FALSE(ambiguous.solve());
+    EXPECT_EQ(ambiguous.last_move(), "S;E1,4");
+    EXPECT_EQ(ambiguous.outcome(), Outcome::playing);
+
+    EXPECT_EQ(Player(zavidade, "1:010101").solve().message(), "This puzzle has no solution");
+}
+
+TEST(Zavidade, IsWonByTapsThatDisplaceClashingDominoes) {
+    Player player(zavidade, "1:100011");
+    player.tap(TILING.centre({1, 0}));
+    player.tap(near_side({0, 0}, STEP_LEFT));
+    EXPECT_TRUE(player.history().at_first());
+
+    for (const int x : {0, 1, 2})
+        player.tap(near_side({x, 0}, STEP_DOWN));
+    EXPECT_EQ(player.outcome(), Outcome::playing);
+    EXPECT_TRUE(player.shows(near_side({0, 0}, STEP_UP), COL_DOMINOCLASH));
+
+    player.tap(near_side({2, 0}, STEP_LEFT));
+    EXPECT_TRUE(player.shows(near_side({0, 0}, STEP_UP), COL_DOMINO));
+    player.tap(near_side({1, 1}, STEP_RIGHT));
+    EXPECT_EQ(player.outcome(), Outcome::solved);
+}
+
+TEST(Zavidade, ADominoWipesTheLinesRoundIt) {
+    const Point line = TILING.corner({1, 0}) + Point{0, 16};
+    Player player(zavidade, "1:100011");
+    player.tap(near_side({0, 0}, STEP_RIGHT), BUTTON_RIGHT_PRESS);
+    EXPECT_TRUE(player.shows(line, COL_EDGE));
+    EXPECT_TRUE(player.shows(line + STEP_LEFT, COL_EDGE));
+
+    player.tap(near_side({1, 0}, STEP_DOWN));
+    player.tap(near_side({0, 0}, STEP_RIGHT), BUTTON_RIGHT_PRESS);
+    player.tap(near_side({1, 1}, STEP_UP));
+    EXPECT_TRUE(player.state<Zavidade>().pairing.dominoes().empty());
+    EXPECT_FALSE(player.shows(line, COL_EDGE));
+}
+
+}  // namespace
+}  // namespace corvinta::test
