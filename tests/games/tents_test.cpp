@@ -1,0 +1,101 @@
+#include "games/tents/tents.h"
+
+#include "games/common/tiling.h"
+#include "tests/support/testing.h"
+
+namespace corvinta::test {
+namespace {
+
+constexpr Tiling TILING{.tilesize = 32, .border = 16};
+
+/// Trees at (1, 0) and (2, 3), whose tents go in the corners beside them.
+constexpr std::string_view TWO_TREES = "4:ala,1,0,0,1,1,0,0,1";
+
+std::string grid_of(const Player& player) {
+    return Tents::game_text_format(player.state<Tents>());
+}
+
+TEST(Tents, SeedsKeepTheirPuzzles) {
+    expect_seeds(tents, {
+                            {"8x8de", "1", "afl_lfc_c_cea,1,2,1,2,1,2,1,2,1,1,1,2,1,3,0,3"},
+                            {"9x6dt", "1", "cbc_ncacgdd,2,0,2,1,1,1,0,2,1,3,1,1,2,1,2"},
+                            {"10x10dt", "4", "djc_bdkab_banfc_afcg_,5,0,1,3,0,2,2,2,1,4,2,2,1,3,1,3,2,2,2,2"},
+                            {"4x4de", "1", "abfd,1,0,1,1,2,0,0,1"},
+                            {"4x4dt", "1", "abfd,1,0,1,1,2,0,0,1"},
+                        });
+}
+
+TEST(Tents, RefusesBadText) {
+    expect_refusals(
+        tents,
+        {
+            {"3x8", "Width and height must both be at least four"},
+            {"65536x65536", "The board is too large"},
+            {"4:aLa,1,0,0,1,1,0,0,1", "Invalid character in grid specification"},
+            {"4:ala,1,0,0,1,1,0,0", "Not enough numbers given after grid specification"},
+            {"4:ala,1,0,0,1,-1,0,0,1", "Invalid character in number list"},
+            {"4:ala,1,0,0,1,1,0,0,1,", "Unexpected additional data at end of game description"},
+            {"4:al_,1,0,0,1,1,0,0,1", "Not enough data in grid specification"},
+            {"4:alb,1,0,0,1,1,0,0,1", "Too much data in grid specification"},
+            {"4:ala!,1,0,0,1,1,0,0,1", "Too much data in grid specification"},
+            {"4:!ala,1,0,0,1,1,0,0,1", "Tent or non-tent before the first square of grid specification"},
+        });
+    expect_refused_moves(Player(tents, TWO_TREES), {"", "T1,0", "T4,0", "T0", "X0,0", "T0,0;;T3,3", "Sx"});
+}
+
+TEST(Tents, ReadsLongRunsAndGivenSquares) {
+    const Player player(tents, "8x4:za_!_-c,0,0,0,0,0,0,0,0,0,0,0,0");
+    EXPECT_EQ(grid_of(player), "........\n........\n........\n..T*-...\n");
+}
+
+TEST(Tents, IsWonOnlyByAProperPairing) {
+    struct Case {
+        std::string_view id;
+        std::vector<Point> taps;
+        Outcome outcome;
+    };
+    const std::vector<Case> cases{
+        {TWO_TREES, {{0, 0}, {1, 0}, {2, 2}, {3, 3}, {2, 2}}, Outcome::solved},
+        {TWO_TREES, {{0, 0}, {1, 3}}, Outcome::playing},                        // Against the numbers.
+        {"4:ala,1,0,1,0,2,0,0,0", {{0, 0}, {2, 0}}, Outcome::playing},          // Sharing a tree.
+        {"4:adi,1,1,0,0,1,1,0,0", {{0, 0}, {1, 1}}, Outcome::playing},          // Touching at a corner.
+        {"4:ala,1,0,1,1,2,0,0,1", {{0, 0}, {2, 0}, {3, 3}}, Outcome::playing},  // One too many.
+    };
+    for (const auto& [id, taps, outcome] : cases) {
+        Player player(tents, id);
+        for (const Point cell : taps)
+            player.tap(TILING.centre(cell));
+        EXPECT_EQ(player.outcome(), outcome) << id;
+    }
+}
+
+TEST(Tents, OnlyTheSecondButtonSweepsALine) {
+    Player player(tents, TWO_TREES);
+    player.drag(TILING.centre({2, 0}), TILING.centre({2, 2}));
+    player.drag(TILING.centre({3, 0}), TILING.centre({0, 1}), BUTTON_RIGHT_PRESS);
+    player.drag(TILING.centre({0, 3}), TILING.centre({4, 3}), BUTTON_RIGHT_PRESS);
+    EXPECT_EQ(player.last_move(), "N0,0;N3,0");
+    player.tap(TILING.centre({3, 0}));
+    EXPECT_EQ(grid_of(player), "-T*.\n....\n....\n..T.\n");
+}
+
+TEST(Tents, SolveRefusesPuzzlesWithoutASolution) {
+    for (const std::string_view id :
+         {"4:ala,0,0,0,0,0,0,0,0", "4:p,1,0,0,0,1,0,0,0", "4:_!_c!_i,1,1,0,0,1,1,0,0"})
+        EXPECT_EQ(Player(tents, id).solve().message(), "This puzzle is not self-consistent") << id;
+}
+
+TEST(Tents, SolveIsPromptOnLinesWithCountlessLayouts) {
+    // Forty trees in a row, any twenty of which may have their tents above them.
+    std::string grid = "zzze";
+    std::string columns = ",1,0";
+    for (int tree = 1; tree < 40; ++tree) {
+        grid += 'a';
+        columns += ",1,0";
+    }
+    Player player(tents, "80x4:" + grid + "zzzzzzk" + columns + ",20,0,20,0");
+    EXPECT_EQ(player.solve().message(), "Unable to find a unique solution for this puzzle");
+}
+
+}  // namespace
+}  // namespace corvinta::test
