@@ -1,0 +1,75 @@
+#pragma once
+
+#include "games/rect/rect.h"
+
+namespace corvinta {
+
+/// Lists every placement of each number's rectangle, and strikes placements out until one is left of each.
+///
+/// The generator's choices are drawn by their position in these lists, so the order of striking out matters.
+class Rectangles::Solver {
+public:
+    struct Number {
+        int area;
+        std::vector<Point> candidates;  ///< Where it may stand: one square, once the puzzle is set.
+    };
+
+    /// The areas add up to the board's, and no square is a candidate twice.
+    Solver(Size board, const std::vector<Number>& numbers);
+
+    /// Whether deduction alone leaves one solution.
+    bool solve();
+
+    /// The same, but whenever deduction stalls, takes candidates away to make it go on.
+    bool solve_by_narrowing(RandomState& rs);
+
+    /// A rectangle for each number, once solved.
+    [[nodiscard]] std::vector<Rect> solution() const;
+
+    [[nodiscard]] const std::vector<Point>& candidates(int number) const {
+        return entries_[number].candidates;
+    }
+
+private:
+    static constexpr int NOBODY = -1;
+
+    struct Entry {
+        std::vector<Point> candidates;
+        Rect bounds;  ///< Of the candidates.
+        std::vector<Rect> placements;
+    };
+
+    struct Square {
+        int owner = NOBODY;      ///< The number whose rectangle is known to cover it.
+        int candidate = NOBODY;  ///< The number that may stand on it.
+
+        /// How many placements cover it, and the sum of their numbers' indices.
+        std::int64_t overlaps = 0, index_sum = 0;
+    };
+
+    /// A placement that covers some candidates of another number, but not all.
+    struct Clash {
+        Rect placement;
+        int other;
+    };
+
+    void list_placements(int number, int area);
+    void count_overlaps(int number, Rect placement, int change);
+    bool remove_placements(int number, const auto& unwanted);
+
+    bool claim_common_squares();
+    bool remove_impossible_placements();
+    bool cover_lonely_squares();
+
+    void for_each_clash(const auto& visit) const;
+    [[nodiscard]] std::optional<Clash> random_clash(RandomState& rs) const;
+    void narrow_candidates(Clash clash);
+
+    [[nodiscard]] bool is_possible(int number, Rect placement) const;
+    [[nodiscard]] std::optional<int> only_number_over(Point p) const;
+
+    std::vector<Entry> entries_;
+    Grid<Square> squares_;
+};
+
+}  // namespace corvinta
