@@ -1,0 +1,106 @@
+// What follows from the way the squares are shared out among the regions.
+#include "games/map/map.h"
+
+#include <cmath>
+#include <map>
+
+namespace corvinta {
+namespace {
+
+/// Points in half squares, under the two regions that meet there, or twice the one that they lie in.
+using Spots = std::map<std::pair<int, int>, std::vector<Point>>;
+
+/// The other region at the lower right corner of a square, or its own if that is alone there. Nothing where
+/// more than two regions meet, or two cross.
+std::optional<int> region_across_corner(const Grid<int>& regions, Point square) {
+    const int own = regions[square];
+    int other = own;
+    int previous = own;
+    int changes = 0;
+    for (const Point step : {STEP_RIGHT, STEP_RIGHT + STEP_DOWN, STEP_DOWN, Point{}}) {
+        const int region = regions[square + step];
+        if (std::exchange(previous, region) != region)
+            ++changes;
+        if (region != own)
+            other = region;
+    }
+    return changes <= 2 ? std::optional(other) : std::nullopt;
+}
+
+Spots find_spots(const Grid<int>& regions) {
+    Spots spots;
+    for (const Point square : regions.points()) {
+        const auto add = [&](int other, Point step) {
+            spots[std::minmax(regions[square], other)].push_back(square * 2 + Point{1, 1} + step);
+        };
+        for (const Point step : {STEP_RIGHT, STEP_DOWN, Point{}})
+            if (regions.contains(square + step))
+                add(regions[square + step], step);
+
+        constexpr Point DIAGONAL = STEP_RIGHT + STEP_DOWN;
+        if (regions.contains(square + DIAGONAL))
+            if (const std::optional<int> other = region_across_corner(regions, square))
+                add(*other, DIAGONAL);
+    }
+    return spots;
+}
+
+/// The first of the points that are nearest to their mean.
+Point most_central(const std::vector<Point>& points) {
+    float x = 0;
+    float y = 0;
+    for (const Point p : points) {
+        x += to_float(p.x);
+        y += to_float(p.y);
+    }
+    return std::ranges::min(points, {}, [&](Point p) {
+        const float dx = to_float(p.x) - x / to_float(points.size());
+        const float dy = to_float(p.y) - y / to_float(points.size());
+        return std::sqrt(dx * dx + dy * dy);
+    });
+}
+
+}  // namespace
+
+int Map::renumber(Grid<int>& regions) {
+    std::vector<std::optional<int>> numbers(regions.area());
+    int count = 0;
+    for (int& region : regions) {
+        if (!numbers[region])
+            numbers[region] = count++;
+        region = *numbers[region];
+    }
+    return count;
+}
+
+Map::Graph Map::gengraph(const Grid<int>& regions, int n) {
+    Graph graph(n);
+    const auto add = [&](int a, int b) {
+        const auto place = std::ranges::lower_bound(graph[a], b);
+        if (place == graph[a].end() || *place != b)
+            graph[a].insert(place, b);
+    };
+    for (const Point p : regions.points()) {
+        const int region = regions[p];
+        for (const Point step : {STEP_RIGHT, STEP_DOWN}) {
+            if (const int other = regions.value_or(p + step, region); other != region) {
+                add(region, other);
+                add(other, region);
+            }
+        }
+    }
+    return graph;
+}
+
+Map::Puzzle Map::lay_out(Grid<int> regions, Colouring clues) {
+    Puzzle puzzle{std::move(regions), std::move(clues)};
+    for (const auto& [pair, points] : find_spots(puzzle.regions)) {
+        if (pair.first == pair.second)
+            puzzle.labels.push_back(most_central(points));
+        else
+            puzzle.borders.push_back({pair.first, pair.second, most_central(points)});
+    }
+    return puzzle;
+}
+
+}  // namespace corvinta

@@ -1,0 +1,176 @@
+#include "games/map/solver.h"
+
+#include <bit>
+
+namespace corvinta {
+namespace {
+
+/// A map can be drawn to make guessing take for ever. Past this many guesses it is left undecided.
+constexpr int MAX_GUESSES = 100'000;
+
+constexpr unsigned only(int colour) {
+    return 1U << colour;
+}
+
+constexpr bool is_pair(unsigned colours) {
+    const unsigned without_lowest = colours & (colours - 1);
+    return without_lowest != 0 && (without_lowest & (without_lowest - 1)) == 0;
+}
+
+}  // namespace
+
+Map::Solver::Solver(const Graph& graph)
+    : graph_(graph), adjacent_({isize(graph), isize(graph)}), in_chain_(graph.size()) {
+    for (int a = 0; a < isize(graph); ++a)
+        for (const int b : graph[a])
+            adjacent_[{b, a}] = true;
+}
+
+Map::Solver::Verdict Map::Solver::solve(const Colouring& clues, Difficulty difficulty) {
+    regions_.assign(graph_.size(), {});
+    contradicted_ = false;
+    guesses_left_ = MAX_GUESSES;
+    for (int region = 0; region < isize(clues); ++region)
+        if (clues[region] != UNCOLOURED)
+            place_colour(region, only(clues[region]));
+    return search(difficulty);
+}
+
+int Map::Solver::colour(int region) const {
+    return std::countr_zero(regions_[region].possible);
+}
+
+/// Applies the easiest rule that gets anywhere, if one does.
+bool Map::Solver::deduce(Difficulty difficulty) {
+    return place_singles() || (difficulty >= Difficulty::normal && rule_out_pairs()) ||
+           (difficulty >= Difficulty::hard && follow_chains());
+}
+
+Map::Solver::Verdict Map::Solver::search(Difficulty difficulty) {
+    for (bool progress = true; progress && !contradicted_;)
+        progress = deduce(difficulty);
+    if (contradicted_)
+        return Verdict::impossible;
+    if (std::ranges::all_of(regions_, &Region::placed))
+        return Verdict::solved;
+    if (difficulty < Difficulty::unreasonable)
+        return Verdict::undecided;
+
+    const auto choices = [](Region region) {
+        return region.placed ? FOUR + 1 : std::popcount(region.possible);
+    };
+    return guess(std::ranges::min_element(regions_, {}, choices) - regions_.begin());
+}
+
+/// A region with one colour left takes it.
+bool Map::Solver::place_singles() {
+    bool progress = false;
+    for (int region = 0; region < isize(regions_); ++region) {
+        if (!regions_[region].placed && std::has_single_bit(regions_[region].possible)) {
+            place_colour(region, regions_[region].possible);
+            progress = true;
+        }
+    }
+    return progress;
+}
+
+/// Two neighbours with the same two colours left use both, so a region that touches both can have neither.
+bool Map::Solver::rule_out_pairs() {
+    bool progress = false;
+    for (int a = 0; a < isize(regions_); ++a) {
+        const Colours pair = regions_[a].possible;
+        if (!is_pair(pair))
+            continue;
+        for (const int b : graph_[a]) {
+            if (b < a || regions_[b].possible != pair)
+                continue;
+            for (const int third : graph_[a])
+                progress |= adjacent(b, third) && rule_out(third, pair);
+        }
+    }
+    return progress;
+}
+
+bool Map::Solver::follow_chains() {
+    bool progress = false;
+    for (int start = 0; start < isize(regions_); ++start) {
+        const Colours pair = regions_[start].possible;
+        if (!is_pair(pair))
+            continue;
+        for (int colour = 0; colour < FOUR; ++colour)
+            if ((pair & only(colour)) != 0)
+                progress |= follow_chain(start, only(colour));
+    }
+    return progress;
+}
+
+/// Supposes that `start` has not this colour but its other one, and follows what that forces on regions with
+/// two colours left. If it forces the colour on one of them, a region that touches both cannot have it.
+bool Map::Solver::follow_chain(int start, Colours colour) {
+    const auto append = [&](int region, Colours taken) {
+        chain_.push_back({region, regions_[region].possible & ~taken});
+        in_chain_[region] = true;
+    };
+    chain_.clear();
+    append(start, colour);
+
+    bool progress = false;
+    for (int i = 0; i < isize(chain_); ++i) {
+        const Link link = chain_[i];
+        for (const int next : graph_[link.region]) {
+            const Colours possible = regions_[next].possible;
+            if ((possible & link.colour) == 0)
+                continue;
+            if (is_pair(possible) && !in_chain_[next])
+                append(next, link.colour);
+            if (link.colour == colour && adjacent(start, next))
+                progress |= rule_out(next, colour);
+        }
+    }
+    for (const Link link : chain_)
+        in_chain_[link.region] = false;
+    return progress;
+}
+
+/// Tries each of a region's colours in turn.
+Map::Solver::Verdict Map::Solver::guess(int region) {
+    const std::vector<Region> before = regions_;
+    std::optional<std::vector<Region>> solution;
+    for (int colour = 0; colour < FOUR; ++colour) {
+        if ((before[region].possible & only(colour)) == 0)
+            continue;
+        if (guesses_left_-- == 0)
+            return Verdict::undecided;
+
+        regions_ = before;
+        contradicted_ = false;
+        place_colour(region, only(colour));
+        const Verdict verdict = search(Difficulty::unreasonable);
+        if (verdict == Verdict::undecided || (verdict == Verdict::solved && solution))
+            return Verdict::undecided;
+        if (verdict == Verdict::solved)
+            solution = regions_;
+    }
+    if (!solution)
+        return Verdict::impossible;
+    regions_ = std::move(*solution);
+    return Verdict::solved;
+}
+
+void Map::Solver::place_colour(int region, Colours colour) {
+    rule_out(region, ALL_COLOURS & ~colour);
+    regions_[region].placed = true;
+    for (const int neighbour : graph_[region])
+        rule_out(neighbour, colour);
+}
+
+/// Whether that changed anything.
+bool Map::Solver::rule_out(int region, Colours colours) {
+    Colours& possible = regions_[region].possible;
+    const bool changed = (possible & colours) != 0;
+    possible &= ~colours;
+    contradicted_ |= possible == 0;
+    return changed;
+}
+
+}  // namespace corvinta
