@@ -1,6 +1,7 @@
 # How everything is compiled.
 
 option(CORVINTA_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+option(CORVINTA_FUZZ "Build the libFuzzer target (needs Clang)" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
