@@ -28,6 +28,7 @@ void press_hinted_squares(Player& player) {
 }
 
 const std::vector<SolveHabits> SOLVE_HABITS{
+    {.game = GAME_VAVEDAZI, .needs_generator = true},
     {.game = GAME_FLIP, .after = press_hinted_squares},
     {.game = GAME_INERTIA,
      .after =
