@@ -322,8 +322,10 @@ void midend_supersede_game_desc(Midend& me, std::string_view desc, std::optional
     if (!me.running)
         return;
     RunningGame& g = *me.running;
-    // A restart from the old description would otherwise be replayed into some other game.
+    // A restart from an old description would otherwise be replayed into some other game.
     g.history.redirect_restarts(*g.desc, privdesc.value_or(desc));
+    if (g.privdesc)
+        g.history.redirect_restarts(*g.privdesc, privdesc.value_or(desc));
     g.desc = desc;
     g.privdesc = privdesc;
 }
