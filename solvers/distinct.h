@@ -1,0 +1,20 @@
+// Picking one number from each of several sets, all different: what every line of a latin square asks for.
+#pragma once
+
+#include "solvers/bit_set.h"
+
+#include <span>
+
+namespace corvinta {
+
+/// Whether each set can be given one of its members, no two the same and none of them `banned`.
+bool can_pick_distinct(std::span<const BitSet> sets, BitSet banned = {});
+
+/// Leaves each set only the members that it is given in some such pick; false if there is no pick at all.
+/// The sets must have no more different members between them than there are sets.
+///
+/// This is the outcome of "k sets with k members between them deny those to all others" applied to every
+/// subset, without the exponential cost of listing them.
+bool keep_pickable(std::span<BitSet> sets);
+
+}  // namespace corvinta

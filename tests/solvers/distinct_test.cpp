@@ -1,0 +1,44 @@
+#include "solvers/distinct.h"
+
+#include "core/random.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace corvinta {
+namespace {
+
+using Sets = std::array<BitSet, 6>;
+
+/// What each set is given in some pick, found by trying them all.
+Sets pickable(const Sets& sets) {
+    Sets given;
+    std::array pick{0, 1, 2, 3, 4, 5};
+    do {
+        if (std::ranges::equal(sets, pick, &BitSet::contains))
+            for (int i = 0; i < std::ssize(sets); ++i)
+                given[i] |= BitSet::of(pick[i]);
+    } while (std::ranges::next_permutation(pick).found);
+    return given;
+}
+
+TEST(Distinct, AgreesWithTryingEveryPick) {
+    RandomState rs = random_new("sets");
+    for (int round = 0; round < 1000; ++round) {
+        Sets sets;
+        for (BitSet& set : sets)
+            for (int draws = 1 + random_upto(rs, 4); draws > 0; --draws)
+                set |= BitSet::of(random_upto(rs, 6));
+
+        const Sets expected = pickable(sets);
+        const bool possible = !expected[0].empty();
+        ASSERT_EQ(can_pick_distinct(sets), possible);
+        ASSERT_FALSE(can_pick_distinct(sets, BitSet::of(round % 6)));
+        ASSERT_EQ(keep_pickable(sets), possible);
+        ASSERT_TRUE(!possible || sets == expected) << round;
+    }
+}
+
+}  // namespace
+}  // namespace corvinta
