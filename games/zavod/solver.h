@@ -1,0 +1,166 @@
+#pragma once
+
+#include "core/dsf.h"
+#include "games/zavod/site_set.h"
+#include "games/zavod/zavod.h"
+
+#include <bitset>
+
+namespace corvinta {
+
+/// Decides lines by deduction and, if it may, by guessing. One solver serves any number of runs on boards
+/// of its size.
+///
+/// It lays dots, lines and squares out on one lattice of sites. A line lies between its two dots one way
+/// and between its two squares the other, and a rim of ruled-out lines surrounds the board.
+///
+///     dot   line    dot
+///     line  square  line
+///     dot   line    dot
+///
+/// Some facts can only be noted in passing, so the order of the rules decides which puzzles they finish.
+class Zavod::Solver {
+public:
+    enum class Status {
+        solved,     ///< There is one solution and no other.
+        mistake,    ///< There is none.
+        ambiguous,  ///< There is one, and there may be more.
+        incomplete,
+    };
+
+    explicit Solver(Size board);
+
+    /// `guesses` is how many guesses may stand at one time.
+    Status solve(const Clues& clues, Difficulty diff, int guesses);
+
+    /// The lines as the last run left them, with those undecided ruled out.
+    [[nodiscard]] Lines lines() const;
+
+private:
+    /// From the cheapest to the dearest.
+    enum class Pass { easy, normal, hard, none };
+
+    /// The directions from a dot to its lines, and from a square to its sides.
+    enum Direction { UP, LEFT, RIGHT, DOWN };
+    static constexpr std::array DIRECTIONS{UP, LEFT, RIGHT, DOWN};
+
+    /// A dline is a pair of the lines at a dot.
+    struct Dline {
+        Direction dir1, dir2;
+    };
+    static constexpr int DLINE_COUNT = 6;
+    static constexpr int VERTICAL = 0, HORIZONTAL = 1;
+    static constexpr int FIRST_CORNER = 2;  ///< From here on, a dline is also two sides of a square.
+    static constexpr std::array<Dline, DLINE_COUNT> DLINES{
+        {{UP, DOWN}, {LEFT, RIGHT}, {UP, RIGHT}, {DOWN, LEFT}, {UP, LEFT}, {DOWN, RIGHT}}};
+
+    /// The dline of a dot's other two lines, or of a square's other two sides.
+    static constexpr int complement(int dline) { return dline ^ 1; }
+
+    static constexpr int dline_of(Direction a, Direction b) {
+        int dline = 0;
+        while (std::minmax(DLINES.at(dline).dir1, DLINES.at(dline).dir2) != std::minmax(a, b))
+            ++dline;
+        return dline;
+    }
+
+    static constexpr LineState opposite(LineState state) {
+        return state == LineState::yes ? LineState::no : LineState::yes;
+    }
+
+    using DlineSet = std::bitset<DLINE_COUNT>;
+
+    struct Site {
+        // Of a line.
+        LineState state = LineState::no;
+        bool on_board = false;
+
+        // Of a dot or a square.
+        std::int8_t yes = 0, no = 0;         ///< The lines round it in each state.
+        int clue = 0;                        ///< Also 0 where there is none.
+        DlineSet at_least_one, at_most_one;  ///< How many lines of each dline the loop is known to use.
+    };
+
+    // solver.cpp
+    void start(const Clues& clues);
+    void search(int guesses);
+    void deduce();
+    void run(Pass pass);
+    bool guess(int guesses);
+    bool try_line(int line, int guesses);
+    void loop_rule();
+    [[nodiscard]] int clues_wanting(int line) const;
+
+    void set_line(int line, LineState state);
+    void merge_dots(int line);
+    void set_unknown_lines(int site, LineState state);
+    void set_both(int dot, int dline, LineState state);
+    void note(DlineSet Site::*fact, int dot, int dline);
+    void merge_lines(int a, int b, bool inverse);
+    void progress(Pass pass) { next_pass_ = std::min(next_pass_, pass); }
+
+    /// Nothing for two lines that are not known to be related.
+    std::optional<bool> are_opposite(int a, int b);
+
+    // deductions.cpp
+    void easy_mode_deductions();
+    void count_round_square(int square);
+    void count_round_dot(int dot);
+
+    void normal_mode_deductions();
+    void pair_round_square(int square);
+    void pair_round_dot(int dot);
+    void continue_loose_end(int dot);
+    void finish_dlines(int dot);
+
+    void hard_mode_deductions();
+    void relate_round_square(int square);
+    void square_setall_identical(int square, LineState state);
+    void relate_round_dot(int dot);
+    void relate_last_two(int site, bool inverse);
+    void relate_across_dot(int dot);
+    void relate_dlines(int dot);
+    void pass_state_to_root(int line);
+    void take_state_from_root(int line);
+    void copy_state(int from, int to, bool inverse);
+
+    [[nodiscard]] int dot_site(Point dot) const { return lattice_.index(dot * 2 + Point{1, 1}); }
+    [[nodiscard]] int square_site(Point square) const { return lattice_.index(square * 2 + Point{2, 2}); }
+    [[nodiscard]] int line_site(Line line) const {
+        return beside(dot_site(line.dot), line.vertical ? DOWN : RIGHT);
+    }
+    [[nodiscard]] int beside(int site, Direction direction) const { return site + offsets_[direction]; }
+    [[nodiscard]] LineState state_of(int site, Direction direction) const {
+        return sites_[beside(site, direction)].state;
+    }
+
+    /// The step from a dot to the square between the lines of a corner.
+    [[nodiscard]] int diagonal(int dline) const {
+        return offsets_[DLINES[dline].dir1] + offsets_[DLINES[dline].dir2];
+    }
+    [[nodiscard]] bool is_on_board(int dot, int dline) const {
+        return sites_[beside(dot, DLINES[dline].dir1)].on_board &&
+               sites_[beside(dot, DLINES[dline].dir2)].on_board;
+    }
+
+    Size board_, lattice_;
+    std::array<int, 4> offsets_;
+    std::vector<Site> sites_;
+    std::vector<Site> blank_;  ///< The sites of a board without clues, as every run starts from.
+
+    Pass last_pass_ = Pass::easy;  ///< The dearest that this run may use.
+    Pass next_pass_ = Pass::none;  ///< The cheapest that may profit from what the present one has found.
+    Status status_ = Status::incomplete;
+
+    SiteSet dots_, clue_squares_;
+    SiteSet open_dots_, open_squares_;  ///< Those that counting has not yet settled.
+    SiteSet to_count_, to_pair_;        ///< Those changed since the easy, and the normal, pass last saw them.
+
+    Dsf dotdsf_;             ///< Dots joined by the loop.
+    Dsf linedsf_;            ///< Lines known to be alike or opposite.
+    SiteSet related_lines_;  ///< Those that are not alone in their class.
+    int yes_lines_ = 0;
+    int closed_loop_ = 0;  ///< The length of a loop that the lines have closed, if they have.
+};
+
+}  // namespace corvinta
