@@ -1,0 +1,182 @@
+#include "games/galaxies/solver.h"
+
+#include <cmath>
+#include <numeric>
+
+namespace corvinta {
+namespace {
+
+using Dots = Galaxies::Dots;
+using Grade = Galaxies::Solver::Grade;
+
+/// Covers the board with symmetric regions. It visits every space, and there grows a neighbouring region
+/// or starts a new one. A region is known by the space of its dot.
+class Builder {
+public:
+    Builder(Size board, RandomState& rs)
+        : rs_(rs), size_limit_(2 * truncate(std::sqrt(to_double(board.area())))), owner_(board),
+          sites_(Galaxies::spaces_of(board)), order_(sites_.area()) {
+        std::iota(order_.begin(), order_.end(), 0);
+    }
+
+    Dots lay_out() {
+        owner_.fill(std::nullopt);
+        sites_.fill({});
+        shuffle(order_, rs_);
+
+        const Rect inner = Galaxies::inner_spaces(owner_.extent());
+        for (int i = 0; i < isize(order_); ++i) {
+            const Point space = sites_.point(order_[i]);
+            if (!inner.contains(space) || !all_free(Galaxies::tiles_touching(space)))
+                continue;
+            // Edges are twice as many as tiles or corners, so they get a dot only every other time.
+            const bool is_edge = Galaxies::is_edge(space);
+            const bool grown =
+                (is_edge || Galaxies::is_tile(space)) && grow_over(Galaxies::tiles_touching(space));
+            if (!grown && (!is_edge || i % 2 == 0))
+                start_region(space);
+        }
+
+        Dots dots;
+        for (const Point space : inner)
+            if (sites_[space].has_dot)
+                dots.push_back({space});
+        return dots;
+    }
+
+private:
+    struct Site {
+        bool has_dot = false;
+        int nassoc = 0;  ///< The tiles of the dot's region.
+    };
+
+    [[nodiscard]] bool all_free(Rect tiles) const {
+        return std::none_of(tiles.begin(), tiles.end(),
+                            [this](Point tile) { return owner_[tile].has_value(); });
+    }
+
+    /// Whether a tile's opposite about `centre` is on the board, and is free or `region`'s.
+    [[nodiscard]] bool can_mirror(Point tile, Point centre, std::optional<Point> region) const {
+        const Point opposite = Galaxies::tile_opposite(tile, centre);
+        return owner_.contains(opposite) && (!owner_[opposite] || owner_[opposite] == region);
+    }
+
+    [[nodiscard]] bool can_mirror_all(Rect tiles, Point centre, std::optional<Point> region) const {
+        return std::all_of(tiles.begin(), tiles.end(),
+                           [&](Point tile) { return can_mirror(tile, centre, region); });
+    }
+
+    void add_assoc(Point tile, Point dot) {
+        if (const std::optional<Point> before = std::exchange(owner_[tile], dot))
+            --sites_[*before].nassoc;
+        ++sites_[dot].nassoc;
+    }
+
+    void add_pair(Point tile, Point dot) {
+        add_assoc(tile, dot);
+        add_assoc(Galaxies::tile_opposite(tile, dot), dot);
+    }
+
+    void start_region(Point space) {
+        const Rect tiles = Galaxies::tiles_touching(space);
+        const Rect outline{2 * tiles.x, 2 * tiles.y, 2 * tiles.w + 1, 2 * tiles.h + 1};
+        if (std::any_of(outline.begin(), outline.end(),
+                        [&](Point p) { return p != space && sites_[p].has_dot; }))
+            return;
+        sites_[space].has_dot = true;
+        for (const Point tile : tiles)
+            add_assoc(tile, space);
+    }
+
+    /// Offers some free tiles to the regions beside them, in random order.
+    bool grow_over(Rect tiles) {
+        beside_.clear();
+        for (int x = tiles.x; x <= tiles.right(); ++x)
+            beside_.insert(beside_.end(), {{x, tiles.y - 1}, {x, tiles.bottom() + 1}});
+        for (int y = tiles.y; y <= tiles.bottom(); ++y)
+            beside_.insert(beside_.end(), {{tiles.x - 1, y}, {tiles.right() + 1, y}});
+        std::erase_if(beside_, [this](Point tile) { return !owner_.contains(tile); });
+        shuffle(beside_, rs_);
+
+        return std::ranges::any_of(beside_, [&](Point tile) {
+            const std::optional<Point> dot = owner_[tile];
+            return dot && sites_[*dot].nassoc < size_limit_ &&
+                   (grow_in_place(*dot, tiles) || grow_by_moving(*dot, tiles));
+        });
+    }
+
+    bool grow_in_place(Point dot, Rect tiles) {
+        if (!can_mirror_all(tiles, dot, std::nullopt))
+            return false;
+        for (const Point tile : tiles)
+            add_pair(tile, dot);
+        return true;
+    }
+
+    /// The centre of gravity of a region with some more tiles, if that is a space.
+    [[nodiscard]] std::optional<Point> new_centre(Point dot, Rect tiles) const {
+        Point sum = dot * sites_[dot].nassoc;
+        for (const Point tile : tiles)
+            sum += Galaxies::space_of(tile);
+        const int count = sites_[dot].nassoc + tiles.w * tiles.h;
+        return sum.x % count == 0 && sum.y % count == 0 ? std::optional(sum / count) : std::nullopt;
+    }
+
+    bool grow_by_moving(Point dot, Rect tiles) {
+        const std::optional<Point> centre = new_centre(dot, tiles);
+        if (!centre || !can_mirror_all(tiles, *centre, dot))
+            return false;
+        for (const Point tile : owner_.points())
+            if (owner_[tile] == dot && !can_mirror(tile, *centre, dot))
+                return false;
+
+        for (const Point tile : tiles)
+            add_assoc(tile, dot);
+        sites_[dot].has_dot = false;
+        sites_[*centre].has_dot = true;
+        for (const Point tile : owner_.points())
+            if (owner_[tile] == dot)
+                add_pair(tile, *centre);
+        return true;
+    }
+
+    RandomState& rs_;
+    int size_limit_;                    ///< A region of this many tiles grows no further.
+    Grid<std::optional<Point>> owner_;  ///< By tile.
+    Grid<Site> sites_;                  ///< By space.
+    std::vector<int> order_;            ///< Each layout shuffles the order of the one before.
+    std::vector<Point> beside_;
+};
+
+std::string write_dots(Size board, const Dots& dots) {
+    const Rect inner = Galaxies::inner_spaces(board);
+    std::string desc;
+    int next = 0;
+    for (const Galaxies::Dot& dot : dots) {
+        const int place = Size{inner.w, inner.h}.index(dot.at - inner.corner());
+        const int skip = place - std::exchange(next, place + 1);
+        desc.append(skip / Galaxies::LONG_SKIP, 'z');
+        desc += nth_char('a', skip % Galaxies::LONG_SKIP);
+    }
+    return desc;
+}
+
+}  // namespace
+
+Generated Galaxies::new_game_desc(const Params& params, RandomState& rs) {
+    constexpr int TRIES_BEFORE_EASIER = 50;
+    const Size board{params.w, params.h};
+    const Grade wanted = params.diff == Difficulty::normal ? Grade::normal : Grade::unreasonable;
+    const Sketch blank(board);
+
+    // Only the dots are kept of a layout: the solver is what proves that they make a puzzle.
+    Builder builder(board, rs);
+    for (int tries = 1;; tries = std::min(tries + 1, TRIES_BEFORE_EASIER)) {
+        const Dots dots = builder.lay_out();
+        const Grade grade = Solver(dots, blank).solver_state(params.diff);
+        if (grade == wanted || (grade == Grade::normal && tries == TRIES_BEFORE_EASIER))
+            return {write_dots(board, dots)};
+    }
+}
+
+}  // namespace corvinta
