@@ -1,5 +1,7 @@
 #include "games/bridges/bridges.h"
 
+#include "games/common/area.h"
+
 namespace corvinta {
 namespace {
 
@@ -15,10 +17,9 @@ void find_span(Chart& chart, int first, Point step) {
     if (!second)
         return;
 
-    const Point extent = end - step - start + Point{1, 1};
     for (const int island : {first, *second})
         chart.islands[island].spans.push_back(isize(chart.spans));
-    chart.spans.push_back({first, *second, step, {start.x, start.y, extent.x, extent.y}});
+    chart.spans.push_back({first, *second, step, spanning(start, end - step)});
 }
 
 void find_crossings(Chart& chart) {
