@@ -9,6 +9,9 @@ namespace {
 
 constexpr int MAX_GUESSES = 5;
 
+/// A light outside a run rules out at most this much of it: one square in sight, and two round numbers.
+constexpr int MOST_RULED_OUT_OF_RUN = 3;
+
 }  // namespace
 
 LightUp::Solver::Solver(const State& state)
@@ -205,6 +208,10 @@ bool LightUp::Solver::discount_sets() {
 
 /// One of the spaces in sight of a dark square holds a light.
 bool LightUp::Solver::discount_unlit(int square) {
+    const auto [row, column] = crossings_[square];
+    if (std::max(now_.runs[row].spaces, now_.runs[column].spaces) > MOST_RULED_OUT_OF_RUN)
+        return false;
+
     spaces_.clear();
     const auto add_if_space = [this](int seen) {
         if (now_.cells[seen].is_space())
@@ -241,7 +248,7 @@ bool LightUp::Solver::discount_set(std::span<const int> set) {
     bool progress = false;
     const auto try_rule_out = [&](int square) {
         const auto is_ruled_out = [&](int member) { return rules_out(square, member); };
-        if (now_.cells[square].is_space() && std::all_of(set.rbegin(), set.rend(), is_ruled_out)) {
+        if (now_.cells[square].is_space() && std::ranges::all_of(set, is_ruled_out)) {
             set_impossible(square);
             progress = true;
         }
