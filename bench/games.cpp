@@ -83,8 +83,6 @@ void stylus(benchmark::State& state, const GameDescriptor* game, const std::stri
 void register_all() {
     for (const std::string_view name : SOURCE_NAMES) {
         const GameDescriptor* game = find_game(name);
-        if (!game)
-            continue;
         std::vector<std::string> presets = preset_strings(*game);
         if (presets.empty())
             presets = {game->encode_params(game->default_params(), true)};

@@ -1,35 +1,34 @@
 #include "frontend/list.h"
 
-namespace corvinta {
+#include "games/blackbox/blackbox.h"
+#include "games/bridges/bridges.h"
+#include "games/cube/cube.h"
+#include "games/fifteen/fifteen.h"
+#include "games/filling/filling.h"
+#include "games/flip/flip.h"
+#include "games/galaxies/galaxies.h"
+#include "games/guess/guess.h"
+#include "games/inertia/inertia.h"
+#include "games/lightup/lightup.h"
+#include "games/map/map.h"
+#include "games/mines/mines.h"
+#include "games/net/net.h"
+#include "games/pattern/pattern.h"
+#include "games/pegs/pegs.h"
+#include "games/rect/rect.h"
+#include "games/samegame/samegame.h"
+#include "games/sixteen/sixteen.h"
+#include "games/slant/slant.h"
+#include "games/solo/solo.h"
+#include "games/tents/tents.h"
+#include "games/twiddle/twiddle.h"
+#include "games/unequal/unequal.h"
+#include "games/untangle/untangle.h"
+#include "games/vavedazi/vavedazi.h"
+#include "games/zavidade/zavidade.h"
+#include "games/zavod/zavod.h"
 
-// A game that is not built yet has no address.
-[[gnu::weak]] extern const GameDescriptor bridges;
-[[gnu::weak]] extern const GameDescriptor zavidade;
-[[gnu::weak]] extern const GameDescriptor lightup;
-[[gnu::weak]] extern const GameDescriptor mines;
-[[gnu::weak]] extern const GameDescriptor pattern;
-[[gnu::weak]] extern const GameDescriptor tents;
-[[gnu::weak]] extern const GameDescriptor net;
-[[gnu::weak]] extern const GameDescriptor untangle;
-[[gnu::weak]] extern const GameDescriptor solo;
-[[gnu::weak]] extern const GameDescriptor galaxies;
-[[gnu::weak]] extern const GameDescriptor zavod;
-[[gnu::weak]] extern const GameDescriptor guess;
-[[gnu::weak]] extern const GameDescriptor blackbox;
-[[gnu::weak]] extern const GameDescriptor map;
-[[gnu::weak]] extern const GameDescriptor filling;
-[[gnu::weak]] extern const GameDescriptor pegs;
-[[gnu::weak]] extern const GameDescriptor slant;
-[[gnu::weak]] extern const GameDescriptor unequal;
-[[gnu::weak]] extern const GameDescriptor samegame;
-[[gnu::weak]] extern const GameDescriptor rect;
-[[gnu::weak]] extern const GameDescriptor flip;
-[[gnu::weak]] extern const GameDescriptor fifteen;
-[[gnu::weak]] extern const GameDescriptor vavedazi;
-[[gnu::weak]] extern const GameDescriptor sixteen;
-[[gnu::weak]] extern const GameDescriptor inertia;
-[[gnu::weak]] extern const GameDescriptor twiddle;
-[[gnu::weak]] extern const GameDescriptor cube;
+namespace corvinta {
 
 const std::array<const GameDescriptor*, gamecount> gamelist{
     &bridges,  &zavidade, &lightup, &mines,    &pattern,  &tents,   &net,     &untangle, &solo,

@@ -189,15 +189,7 @@ TEST_P(EveryGame, HasLabelsThatFitTheScreenAndCoverNoBox) {
             << box.label.text;
 }
 
-std::vector<int> built_games() {
-    std::vector<int> games;
-    for (int i = 0; i < gamecount; ++i)
-        if (gamelist[i])
-            games.push_back(i);
-    return games;
-}
-
-INSTANTIATE_TEST_SUITE_P(Menu, EveryGame, testing::ValuesIn(built_games()));
+INSTANTIATE_TEST_SUITE_P(Menu, EveryGame, testing::Range(0, gamecount));
 
 constexpr auto ONE_MOVE_LEFT = "3x3:1,2,3,4,5,6,7,0,8";
 constexpr Point WINNING_TILE{144, 144};

@@ -33,8 +33,6 @@ std::vector<std::string> scripts_for(const GameDescriptor& game, const std::stri
 
 void write_scripts(std::string_view folder) {
     for (const std::string_view name : SOURCE_NAMES) {
-        if (!find_game(name))
-            continue;
         const GameDescriptor& game = *find_game(name);
         std::vector<std::string> samples = preset_strings(game);
         samples.resize(std::min(isize(samples), 3));

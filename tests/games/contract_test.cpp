@@ -297,15 +297,7 @@ TEST_P(Contract, MangledMovesAndPrivateTextsAreRefusedOrPlayable) {
     }
 }
 
-std::vector<int> built_games() {
-    std::vector<int> games;
-    for (int i = 0; i < gamecount; ++i)
-        if (gamelist[i])
-            games.push_back(i);
-    return games;
-}
-
-INSTANTIATE_TEST_SUITE_P(Games, Contract, testing::ValuesIn(built_games()),
+INSTANTIATE_TEST_SUITE_P(Games, Contract, testing::Range(0, gamecount),
                          [](const auto& test) { return std::string(SOURCE_NAMES[test.param]); });
 
 }  // namespace
