@@ -5,6 +5,8 @@
 #include "frontend/list.h"
 #include "graphics/decode.h"
 
+#include <map>
+
 namespace corvinta {
 namespace {
 
@@ -23,6 +25,10 @@ constexpr Column LEFT_CLOSE{.box_x = 30, .label_left = 50, .label_right = 180, .
 constexpr Column MIDDLE{50, 70, 180};
 constexpr Column RIGHT{.box_x = 130, .label_left = 150, .label_right = 200, .label_height = 37};
 constexpr Column RIGHT_WIDE{110, 130, 280};
+constexpr Column RIGHT_NARROW{110, 130, 180};
+constexpr Column FAR_LEFT{20, 40, 180};
+constexpr Column FAR_RIGHT{170, 190, 240};
+constexpr Column TOGGLE{.box_x = 110, .label_left = 130, .label_right = 280, .first_y = 244};
 
 BoxGroup group(const Column& column, const Labels& labels, int weight = 1) {
     constexpr int LABEL_RISE = 7;
@@ -42,6 +48,42 @@ std::vector<BoxGroup> sizes_and_kinds(const Labels& sizes, const Labels& kinds =
                                       const Column& kind_column = RIGHT, const Column& size_column = LEFT) {
     return {group(size_column, sizes, isize(kinds)), group(kind_column, kinds)};
 }
+
+const std::map<GameIndex, std::vector<BoxGroup>> LAYOUTS{
+    {GAME_BRIDGES, sizes_and_kinds({"7x7", "10x10", "15x15"})},
+    {GAME_ZAVIDADE, {group(MIDDLE, {"Up to double  3", "Up to double  6", "Up to double  8"})}},
+    {GAME_LIGHTUP, sizes_and_kinds({"7x7", "10x10", "14x14"})},
+    {GAME_MINES, {group(LEFT, {"9x9, 10  Mines", "9x9, 35  Mines", "16x16, 40  Mines", "16x16, 99  Mines"})}},
+    {GAME_PATTERN, {group(MIDDLE, {"8x8", "10x10", "13x13"})}},
+    {GAME_TENTS, sizes_and_kinds({"8x8", "10x10", "12x12"}, {"Easy", "Tricky"}, RIGHT_WIDE)},
+    {GAME_NET,
+     {group(LEFT_CLOSE, {"5x5", "7x7", "9x9", "11x11", "13x11"}), group(TOGGLE, {"Walls wrap around"}, 5)}},
+    {GAME_UNTANGLE, {group(MIDDLE, {"6 points", "10 points", "15 points"})}},
+    {GAME_SOLO, {group(MIDDLE, {"Easy", "Medium", "Hard"})}},
+    {GAME_GALAXIES,
+     {group(LEFT, {"7x7, Normal", "7x7, Unreasonable", "10x10, Normal", "10x10, Unreasonable"})}},
+    {GAME_ZAVOD, sizes_and_kinds({"4x4", "7x7", "10x10"})},
+    {GAME_GUESS, {group(MIDDLE, {"Standard", "Super", "Crazy"})}},
+    {GAME_BLACKBOX,
+     {group(LEFT_CLOSE,
+            {"5x5 3 balls", "8x8 5 balls", "8x8 3-6 balls", "10x10 5 balls", "10x10 4-10 balls"})}},
+    {GAME_MAP, sizes_and_kinds({"16x18, 30 regions", "20x24, 50 regions", "24x27, 75 regions"},
+                               {"Easy", "Medium", "Hard"}, FAR_RIGHT, FAR_LEFT)},
+    {GAME_FILLING, {group(MIDDLE, {"7x7", "9x9", "11x11"})}},
+    {GAME_PEGS, {group(LEFT_CLOSE, {"Cross", "Octagon", "Random 5x5", "Random 7x7", "Random 9x9"})}},
+    {GAME_SLANT, sizes_and_kinds({"5x5", "8x8", "10x10"}, {"Easy", "Hard"}, RIGHT_WIDE)},
+    {GAME_UNEQUAL, sizes_and_kinds({"4x4", "5x5", "6x6"})},
+    {GAME_SAMEGAME,
+     {group(LEFT, {"5x5, 3 colors", "10x10, 3 colors", "15x15, 4 colors", "20x20, 5 colors"})}},
+    {GAME_RECT, {group(LEFT, {"7x7", "9x9", "11x11", "13x13"})}},
+    {GAME_FLIP, sizes_and_kinds({"3x3", "4x4"}, {"Crosses", "Random"}, RIGHT_NARROW)},
+    {GAME_FIFTEEN, {group(LEFT, {FIFTEEN_SIZES.begin(), FIFTEEN_SIZES.end()})}},
+    {GAME_VAVEDAZI, sizes_and_kinds({"3x3", "4x4", "5x5"})},
+    {GAME_SIXTEEN, {group(MIDDLE, {"3x3", "4x4", "5x5"})}},
+    {GAME_INERTIA, {group(MIDDLE, {"8x8", "10x10", "12x12"})}},
+    {GAME_TWIDDLE, sizes_and_kinds({"3x3", "4x4", "5x5"}, {"Rows only", "Normal", "Orientable"})},
+    {GAME_CUBE, {group(MIDDLE, {"Small", "Normal", "Big"})}},
+};
 
 /// The boxes on the screen and which of them are ticked.
 class Choices {
@@ -103,66 +145,7 @@ private:
 }  // namespace
 
 std::vector<BoxGroup> options_layout(int game) {
-    switch (from_index<GameIndex>(game)) {
-    case GAME_BRIDGES:
-        return sizes_and_kinds({"7x7", "10x10", "15x15"});
-    case GAME_ZAVIDADE:
-        return {group(MIDDLE, {"Up to double  3", "Up to double  6", "Up to double  8"})};
-    case GAME_LIGHTUP:
-        return sizes_and_kinds({"7x7", "10x10", "14x14"});
-    case GAME_MINES:
-        return {group(LEFT, {"9x9, 10  Mines", "9x9, 35  Mines", "16x16, 40  Mines", "16x16, 99  Mines"})};
-    case GAME_PATTERN:
-        return {group(MIDDLE, {"8x8", "10x10", "13x13"})};
-    case GAME_TENTS:
-        return sizes_and_kinds({"8x8", "10x10", "12x12"}, {"Easy", "Tricky"}, RIGHT_WIDE);
-    case GAME_NET:
-        return {group(LEFT_CLOSE, {"5x5", "7x7", "9x9", "11x11", "13x11"}),
-                group({110, 130, 280, 244}, {"Walls wrap around"}, 5)};
-    case GAME_UNTANGLE:
-        return {group(MIDDLE, {"6 points", "10 points", "15 points"})};
-    case GAME_SOLO:
-        return {group(MIDDLE, {"Easy", "Medium", "Hard"})};
-    case GAME_GALAXIES:
-        return {group(LEFT, {"7x7, Normal", "7x7, Unreasonable", "10x10, Normal", "10x10, Unreasonable"})};
-    case GAME_ZAVOD:
-        return sizes_and_kinds({"4x4", "7x7", "10x10"});
-    case GAME_GUESS:
-        return {group(MIDDLE, {"Standard", "Super", "Crazy"})};
-    case GAME_BLACKBOX:
-        return {group(LEFT_CLOSE,
-                      {"5x5 3 balls", "8x8 5 balls", "8x8 3-6 balls", "10x10 5 balls", "10x10 4-10 balls"})};
-    case GAME_MAP:
-        return sizes_and_kinds({"16x18, 30 regions", "20x24, 50 regions", "24x27, 75 regions"},
-                               {"Easy", "Medium", "Hard"}, {170, 190, 240}, {20, 40, 180});
-    case GAME_FILLING:
-        return {group(MIDDLE, {"7x7", "9x9", "11x11"})};
-    case GAME_PEGS:
-        return {group(LEFT_CLOSE, {"Cross", "Octagon", "Random 5x5", "Random 7x7", "Random 9x9"})};
-    case GAME_SLANT:
-        return sizes_and_kinds({"5x5", "8x8", "10x10"}, {"Easy", "Hard"}, RIGHT_WIDE);
-    case GAME_UNEQUAL:
-        return sizes_and_kinds({"4x4", "5x5", "6x6"});
-    case GAME_SAMEGAME:
-        return {group(LEFT, {"5x5, 3 colors", "10x10, 3 colors", "15x15, 4 colors", "20x20, 5 colors"})};
-    case GAME_RECT:
-        return {group(LEFT, {"7x7", "9x9", "11x11", "13x13"})};
-    case GAME_FLIP:
-        return sizes_and_kinds({"3x3", "4x4"}, {"Crosses", "Random"}, {110, 130, 180});
-    case GAME_FIFTEEN:
-        return {group(LEFT, {FIFTEEN_SIZES.begin(), FIFTEEN_SIZES.end()})};
-    case GAME_VAVEDAZI:
-        return sizes_and_kinds({"3x3", "4x4", "5x5"});
-    case GAME_SIXTEEN:
-        return {group(MIDDLE, {"3x3", "4x4", "5x5"})};
-    case GAME_INERTIA:
-        return {group(MIDDLE, {"8x8", "10x10", "12x12"})};
-    case GAME_TWIDDLE:
-        return sizes_and_kinds({"3x3", "4x4", "5x5"}, {"Rows only", "Normal", "Orientable"});
-    case GAME_CUBE:
-        return {group(MIDDLE, {"Small", "Normal", "Big"})};
-    }
-    return {};
+    return LAYOUTS.at(from_index<GameIndex>(game));
 }
 
 int displayCheckBoxes(graphics::Screen& screen, int game) {

@@ -86,11 +86,12 @@ void Screen::XF_Refresh() {
 
 platform::Frame Screen::compose() {
     frame_.fill(SCREEN_BOX, to_pixel({0, 0, 0}));
-    for (auto layer = layers_.crbegin(); layer != layers_.crend(); ++layer)
-        std::visit([this](const auto& kind) { kind.paint_on(frame_); }, *layer);
-    for (auto sprite = xf_sprites.crbegin(); sprite != xf_sprites.crend(); ++sprite)
-        if (sprite->active)
-            sprite->paint_on(frame_);
+    const auto paint = [this](const auto& item) { item.paint_on(frame_); };
+    std::for_each(layers_.crbegin(), layers_.crend(), [&](const Layer& layer) { std::visit(paint, layer); });
+    std::for_each(xf_sprites.crbegin(), xf_sprites.crend(), [&](const Sprite& sprite) {
+        if (sprite.active)
+            paint(sprite);
+    });
     return platform::Frame(frame_.pixels());
 }
 
