@@ -19,8 +19,8 @@ constexpr int DIGIT_CENTRE_Y = 14;
 /// 99:59, where the chrono holds.
 constexpr std::uint32_t MOST_SECONDS = 100 * 60 - 1;
 
-/// Longer than any animation and flash together.
-constexpr float LONG_ENOUGH = 60;
+/// A day, in seconds: longer than any animation or flash. Twiddle's flash alone asks for half an hour.
+constexpr float LONG_ENOUGH = 24 * 60 * 60;
 
 /// These are played by press and release alone.
 bool takes_no_drags(int game) {
@@ -63,6 +63,11 @@ void Frontend::newGame(int gametypeselected) {
     initFrontend();
     choose_params(gametypeselected);
     midend_new_game(*midend_);
+    show_new_board();
+}
+
+/// Starts from a blank board, since not every game paints all of its own.
+void Frontend::show_new_board() {
     const Size board = midend_size(*midend_, {gameWidth, gameHeight}, false);
     ppc_drawing_.start_board(board, midend_colours(*midend_));
     // The chrono comes first, so that a puzzle that is dealt already solved stops it.
@@ -156,9 +161,9 @@ void Frontend::restartGame() {
 }
 
 void Frontend::newGameFromGame() {
-    resume_play();
     send({}, 'n');
-    initChrono();
+    resume_play();
+    show_new_board();
 }
 
 namespace host {

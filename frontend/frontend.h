@@ -43,6 +43,7 @@ public:
 private:
     void initFrontend();
     void choose_params(int option);
+    void show_new_board();
     void initChrono();
     void createSpritesForChrono();
     void resume_play();

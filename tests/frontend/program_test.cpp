@@ -40,7 +40,7 @@ struct Script : platform::ScriptedPlatform {
         return tap({60 + 58 * (game % 9 / 3), 160 + 64 * (game % 3)});
     }
 
-    /// Starts the game's first option, and swaps in a known puzzle of that size.
+    /// Starts the game's first option, and swaps in a known puzzle.
     Script& start(int game, std::string id) {
         open_options(game).tap(PLAY).then([id] {
             EXPECT_FALSE(midend_game_id(fe->midend(), id));
@@ -211,6 +211,48 @@ TEST(Play, AWinStopsTheChronoShowsTheBannerAndFreezesTheBoard) {
         EXPECT_TRUE(script.picture() == won);
     });
     script.finish();
+}
+
+TEST(Play, AStepThatWaitsForTheTimerShowsAtOnceAndLeavesNoFlash) {
+    constexpr Point FACE_OF_FIRST_TILE{30, 30};
+    Script script;
+    script.start(GAME_TWIDDLE, "2x2n2:3,1,4,2").tap_board({72, 72}).then([&] {
+        EXPECT_TRUE(banner_shows());
+        EXPECT_EQ(fe->midend().drawing.last_status, "COMPLETED! Moves: 1");
+        EXPECT_EQ(script.pixel(offsetX + FACE_OF_FIRST_TILE.x, offsetY + FACE_OF_FIRST_TILE.y),
+                  pixel_of(midend_colours(fe->midend())[0]));
+    });
+    script.finish();
+}
+
+TEST(Play, ALossFreezesTheBoardButNotTheChrono) {
+    constexpr Point FIRST_TILE{20, 20};
+    Script script;
+    script.start(GAME_SAMEGAME, "2x2c3:1,2,1,3").tap_board(FIRST_TILE).tap_board(FIRST_TILE).then([&] {
+        EXPECT_EQ(fe->gameEnd(), Outcome::lost);
+        EXPECT_FALSE(banner_shows());
+        fe->onPress({}, 'u');
+        EXPECT_EQ(fe->midend().running->history.statepos(), 2);
+        script.advance(5s);
+    });
+    script.wait(2).then([] { EXPECT_EQ(chrono_reading(), "00:05"); });
+    script.finish();
+}
+
+TEST(Play, ANewGameLeavesNothingOfTheOldOne) {
+    const auto board_after = [](std::initializer_list<std::string_view> ids) {
+        Script script;
+        script.open_options(GAME_PATTERN).tap(PLAY).then([&] {
+            for (const std::string_view id : ids) {
+                EXPECT_FALSE(midend_game_id(fe->midend(), id));
+                fe->newGameFromGame();
+            }
+        });
+        script.wait();
+        script.finish();
+        return script.picture();
+    };
+    EXPECT_TRUE(board_after({"8x8#1", "8x8#2"}) == board_after({"8x8#3", "8x8#2"}));
 }
 
 TEST(Play, TheChronoHoldsAtItsLastReading) {
