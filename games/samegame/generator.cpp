@@ -11,6 +11,13 @@ namespace {
 using Params = Samegame::Params;
 constexpr int EMPTY = Samegame::EMPTY;
 
+/// With three colours, the share of attempts that fill a board dwindles to nothing as the board grows.
+/// Small boards are cheaper and get more attempts.
+constexpr int attempts_for(Size size) {
+    constexpr int PLACES_TO_FILL = 1 << 26;
+    return PLACES_TO_FILL / size.area();
+}
+
 /// Every colour at least twice, and otherwise at random.
 Grid<int> any_board(const Params& params, RandomState& rs) {
     Grid<int> tiles({params.w, params.h}, EMPTY);
@@ -31,12 +38,11 @@ public:
     SolubleBuilder(const Params& params, RandomState& rs)
         : ncols_(params.ncols), bottom_(params.h - 1), tiles_({params.w, params.h}), rs_(rs) {}
 
-    Grid<int> build() {
-        do {
-            lay_last_region();
-            while (insert_pair()) {
-            }
-        } while (tiles_.count(EMPTY) > 0);
+    /// One attempt, which may come to a dead end before the board is full.
+    const Grid<int>& build() {
+        lay_last_region();
+        while (insert_pair()) {
+        }
         return tiles_;
     }
 
@@ -171,8 +177,18 @@ private:
 
 }  // namespace
 
+Grid<int> Samegame::soluble_board(const Params& params, int attempts, RandomState& rs) {
+    SolubleBuilder builder(params, rs);
+    Grid<int> fullest = builder.build();
+    for (int attempt = 1; attempt < attempts && fullest.count(EMPTY) > 0; ++attempt)
+        if (const Grid<int>& tiles = builder.build(); tiles.count(EMPTY) < fullest.count(EMPTY))
+            fullest = tiles;
+    return fullest;
+}
+
 Generated Samegame::new_game_desc(const Params& params, RandomState& rs) {
-    return {encode_tiles(params.soluble ? SolubleBuilder(params, rs).build() : any_board(params, rs))};
+    const int attempts = attempts_for({params.w, params.h});
+    return {encode_tiles(params.soluble ? soluble_board(params, attempts, rs) : any_board(params, rs))};
 }
 
 }  // namespace corvinta

@@ -85,6 +85,9 @@ struct Samegame : GameDefaults {
     // generator.cpp
     static Generated new_game_desc(const Params& params, RandomState& rs);
 
+    /// A board that can be cleared: a full one or, if the attempts run out, the fullest that came up.
+    static Grid<int> soluble_board(const Params& params, int attempts, RandomState& rs);
+
     // view.cpp
     static void game_changed_state(Ui& ui, const State& oldstate, const State& newstate);
     static Move interpret_move(const State& state, Ui& ui, const DrawState& ds, Point at, int button);

@@ -78,5 +78,24 @@ TEST(Samegame, SolubleBoardsCanBeCleared) {
                 << params << '#' << seed;
 }
 
+TEST(Samegame, ABoardThatWasNotFilledInTimeCanStillBeCleared) {
+    RandomState rs = random_new("1");
+    int unfilled = 0;
+    for (int i = 0; i < 20; ++i) {
+        const Grid<int> tiles = Samegame::soluble_board({.w = 5, .h = 5}, 2, rs);
+        unfilled += tiles.count(Samegame::EMPTY) > 0;
+        EXPECT_TRUE(can_be_cleared({tiles}));
+    }
+    EXPECT_GT(unfilled, 0);
+}
+
+TEST(Samegame, APressOffTheBoardTakesTheCursorOffTheScreen) {
+    Player player(samegame, "2:1,1,2,2");
+    player.key(KEY_DOWN);
+    player.tap({0, 0});
+    EXPECT_FALSE(player.ui<Samegame>().cursor_shown);
+    EXPECT_EQ(player.stale_pixels(), std::vector<Point>());
+}
+
 }  // namespace
 }  // namespace corvinta::test
