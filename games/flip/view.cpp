@@ -90,7 +90,7 @@ void draw_square(Drawing& dr, Rect tile, const State& state, Point p, Look look,
     const Rect inside = Rect::square(tile.corner() + Point{1, 1}, tile.w - 1);
     clip(dr, inside);
     if (turning)
-        draw_turning_face(dr, tile, look.dark, *turning);
+        draw_turning_face(dr, tile, state.dark[p], *turning);
     else
         draw_rect(dr, inside, face_colour(look.dark));
     draw_map(dr, tile, *state.matrix, p, look.cursor ? COL_CURSOR : COL_MAP);

@@ -1,5 +1,16 @@
 // A scripted host: `drive GAME` reads one command a line and answers each with one line,
-// "ok", "ok TEXT" or "error MESSAGE". tests/README.md lists the commands.
+// "ok", "ok TEXT" or "error MESSAGE".
+//
+//     presets                the presets' parameter strings
+//     generate PARAMS SEED   the description that the seed gives
+//     start ID               starts a game on a board of at most 240 x 240
+//     id, text               the running game's identifier, and its text picture with \n for line feeds
+//     event X Y CODE         one input event (core/input.h), in board pixels
+//     solve, restart
+//     save FILE, load FILE
+//     print FILE             PostScript, with the solution where there is one
+//     shot FILE              the screen as a PNG
+//     outcome                playing, solved or lost
 #include "core/scanner.h"
 #include "tests/support/games.h"
 #include "tests/support/player.h"
@@ -45,6 +56,15 @@ Answer event(Player& player, Scanner arguments) {
     return "";
 }
 
+/// No time passes between commands, so an animated Solve is taken to its end at once.
+Answer solve(Player& player) {
+    if (const Error error = player.solve())
+        return error;
+    if (const float length = player.midend().running->anim.length; length > 0)
+        midend_timer(player.midend(), length);
+    return "";
+}
+
 Answer shot(Player& player, std::string_view path) try {
     tools::write_png(path, player.screenshot());
     return "";
@@ -84,7 +104,7 @@ Answer obey(Player& player, std::string_view line) {
     if (command == "load")
         return load(player, in.rest());
     if (command == "solve")
-        return answer_of(player.solve());
+        return solve(player);
     if (command == "print") {
         const Result<std::string> page = player.print();
         return page ? write_file(in.rest(), *page) : page;
