@@ -10,6 +10,9 @@
 namespace corvinta {
 namespace {
 
+constexpr graphics::Point PLAY_CENTRE{194, 305};
+constexpr Size PLAY_SIZE{83, 27};
+
 using Labels = std::vector<std::string_view>;
 
 /// Where the boxes of a group stand, and where their labels start and end.
@@ -49,6 +52,14 @@ std::vector<BoxGroup> sizes_and_kinds(const Labels& sizes, const Labels& kinds =
     return {group(size_column, sizes, isize(kinds)), group(kind_column, kinds)};
 }
 
+/// For a last label that is too long to pass the play button: it takes two lines, level with its box.
+BoxGroup clear_of_play(BoxGroup group) {
+    Caption& label = group.boxes.back().label;
+    label.top_left.y -= graphics::fonts[label.font].line_height / 2;
+    label.bottom_right.x = PLAY_CENTRE.x - PLAY_SIZE.w / 2;
+    return group;
+}
+
 const std::map<GameIndex, std::vector<BoxGroup>> LAYOUTS{
     {GAME_BRIDGES, sizes_and_kinds({"7x7", "10x10", "15x15"})},
     {GAME_ZAVIDADE, {group(MIDDLE, {"Up to double  3", "Up to double  6", "Up to double  8"})}},
@@ -61,7 +72,8 @@ const std::map<GameIndex, std::vector<BoxGroup>> LAYOUTS{
     {GAME_UNTANGLE, {group(MIDDLE, {"6 points", "10 points", "15 points"})}},
     {GAME_SOLO, {group(MIDDLE, {"Easy", "Medium", "Hard"})}},
     {GAME_GALAXIES,
-     {group(LEFT, {"7x7, Normal", "7x7, Unreasonable", "10x10, Normal", "10x10, Unreasonable"})}},
+     {clear_of_play(
+         group(LEFT, {"7x7, Normal", "7x7, Unreasonable", "10x10, Normal", "10x10, Unreasonable"}))}},
     {GAME_ZAVOD, sizes_and_kinds({"4x4", "7x7", "10x10"})},
     {GAME_GUESS, {group(MIDDLE, {"Standard", "Super", "Crazy"})}},
     {GAME_BLACKBOX,
@@ -150,7 +162,8 @@ std::vector<BoxGroup> options_layout(int game) {
 
 int displayCheckBoxes(graphics::Screen& screen, int game) {
     show_caption(screen, 0, {noms.at(game), {80, 120}, {190, 140}, FONT_TITLE});
-    screen.XF_CreateSprite(SPRITE_PLAY, graphics::XF_GifToSprite(assets::play), 83, 27, {194, 305});
+    screen.XF_CreateSprite(SPRITE_PLAY, graphics::XF_GifToSprite(assets::play), PLAY_SIZE.w, PLAY_SIZE.h,
+                           PLAY_CENTRE);
     Choices choices(screen, game);
 
     // Until the first press here, the stylus's position is still that of the tap on the menu.

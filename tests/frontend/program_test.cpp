@@ -177,16 +177,27 @@ TEST_P(EveryGame, StartsEachOptionAsLabelled) {
     }
 }
 
-TEST_P(EveryGame, HasLabelsThatFitTheScreenAndCoverNoBox) {
-    const graphics::Font& font = graphics::fonts[FONT_LABEL];
-    const std::vector<BoxGroup> groups = options_layout(GetParam());
-    for (const CheckBox& box : groups[0].boxes)
-        EXPECT_LE(box.label.top_left.x + font.width(box.label.text),
-                  groups.size() > 1 ? groups[1].boxes[0].centre.x - 8 : box.label.bottom_right.x)
-            << box.label.text;
-    for (const CheckBox& box : groups.back().boxes)
-        EXPECT_LE(box.label.top_left.x + font.width(box.label.text), graphics::SCREEN_BOX.w)
-            << box.label.text;
+TEST_P(EveryGame, HasLabelsThatAreWholeAndUncovered) {
+    std::vector<Caption> labels;
+    std::vector<graphics::Box> sprites{{153, 292, 83, 27}};  // The play button.
+    for (const BoxGroup& group : options_layout(GetParam())) {
+        for (const CheckBox& box : group.boxes) {
+            labels.push_back(box.label);
+            sprites.push_back({box.centre.x - 8, box.centre.y - 16, 16, 32});
+        }
+    }
+
+    for (const auto& [text, top_left, bottom_right, font_number] : labels) {
+        const graphics::Font& font = graphics::fonts.at(font_number);
+        int top = top_left.y;
+        for (const std::string& line : graphics::wrap_text(text, font, bottom_right.x - top_left.x)) {
+            const graphics::Box ink{top_left.x, top, static_cast<int>(font.width(line)), font.line_height};
+            EXPECT_TRUE(top <= bottom_right.y && ink.cut_to(graphics::SCREEN_BOX) == ink) << line;
+            for (const graphics::Box sprite : sprites)
+                EXPECT_TRUE(ink.cut_to(sprite).empty()) << line;
+            top += font.line_height;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, EveryGame, testing::Range(0, gamecount));
@@ -223,6 +234,33 @@ TEST(Play, AStepThatWaitsForTheTimerShowsAtOnceAndLeavesNoFlash) {
                   pixel_of(midend_colours(fe->midend())[0]));
     });
     script.finish();
+}
+
+TEST(Play, VuredevusWinningTapBringsTheBanner) {
+    constexpr Point RIGHT{239, 55};
+    constexpr Point DOWN{185, 239};
+    Script script;
+    script.start(GAME_CUBE, "c5x4:78421,0");
+    for (const Point towards : {RIGHT, RIGHT, RIGHT, RIGHT, DOWN, DOWN, DOWN}) {
+        script.then([] { EXPECT_FALSE(banner_shows()); });
+        script.tap_board(towards);
+    }
+    script.then([] { EXPECT_TRUE(banner_shows()); });
+    script.finish();
+}
+
+TEST(Play, TheGamesWhoseEventsAreAdjustedCanBeWon) {
+    const std::tuple<int, const char*, int, int> strokes[] = {
+        {GAME_BRIDGES, "3x3:1a1f", 24, 72},  // Its release arrives at (0, 0).
+        {GAME_PEGS, "3x1:PPH", 30, 100},     // Its drags do not arrive at all.
+    };
+    for (const auto& [game, id, from, to] : strokes) {
+        constexpr int Y = offsetY + 24;
+        Script script;
+        script.start(game, id).press(from, Y).wait().move(to, Y).wait().release(to, Y).wait(2);
+        script.then([] { EXPECT_TRUE(banner_shows()); });
+        script.finish();
+    }
 }
 
 TEST(Play, ALossFreezesTheBoardButNotTheChrono) {
