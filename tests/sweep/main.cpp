@@ -3,7 +3,7 @@
 //     sweep seeds [COUNT] [GAME...]   COUNT seeds (1,000 by default) of every preset are made, played a
 //                                     little, solved and saved, with every assertion on guard
 //     sweep params [GAME...]          every parameter set of at most 6 x 6 squares, at every level, is either
-//                                     refused or makes puzzles within a minute
+//                                     refused or makes puzzles within a minute of processor time
 //
 // Each prints a line for each preset or game, and lines starting with "FAULT" for what went wrong. It exits
 // with 1 if there was any.
@@ -13,6 +13,7 @@
 #include "tests/support/player.h"
 
 #include <fmt/core.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,7 +29,7 @@ constexpr int PLAYED_GESTURES = 20;
 
 /// The most squares a side may have in the parameter sweep, and the time that one set may take.
 constexpr int LARGEST_SIDE = 6;
-constexpr unsigned SECONDS_ALLOWED = 60;
+constexpr rlim_t SECONDS_ALLOWED = 60;
 constexpr int SEEDS_PER_SET = 3;
 
 double seconds_since(std::clock_t start) {
@@ -130,7 +131,9 @@ bool is_within_sweep(const GameDescriptor& game, const GameParams& params) {
 std::string_view trial(const GameDescriptor& game, const std::string& params) {
     const pid_t child = fork();
     if (child == 0) {
-        alarm(SECONDS_ALLOWED);
+        // Processor time, which a busy machine does not stretch.
+        const rlimit limit{SECONDS_ALLOWED, SECONDS_ALLOWED};
+        setrlimit(RLIMIT_CPU, &limit);
         for (int seed = 1; seed <= SEEDS_PER_SET; ++seed)
             std::ignore = generate(game, params, std::to_string(seed));
         _exit(0);
@@ -139,7 +142,7 @@ std::string_view trial(const GameDescriptor& game, const std::string& params) {
     waitpid(child, &status, 0);
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
         return "";
-    return WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM ? "takes over a minute" : "ends the program";
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGXCPU ? "takes over a minute" : "ends the program";
 }
 
 bool sweep_params(const GameDescriptor& game, std::string_view name) {
