@@ -1,4 +1,4 @@
-#include "games/unequal/unequal.h"
+#include "games/unequal/solver.h"
 
 #include "games/common/tiling.h"
 #include "tests/support/testing.h"
@@ -30,6 +30,22 @@ TEST(Unequal, SeedsKeepTheirPuzzles) {
                               {"5dx", "1", "0,0L,0L,2,0D,0R,0,0,0,0,0,0,0,0U,0U,0D,0,0,0,0U,0,0,0L,0,3,"},
                               {"5dr", "1", "0D,0,0,0,0,0,0,0,0U,0,0D,0,0U,0,0U,0,4,0,0U,0D,4R,0,0,1,0,"},
                           });
+}
+
+TEST(Unequal, APuzzleThatCameOutTooEasyIsStillNamedByTheParametersAskedFor) {
+    // Order 3 has no Extreme puzzles, so the last of the attempts is taken as it stands.
+    const Player player(unequal, "3dx#1");
+    Grid<int> numbers = player.state<Unequal>().board.digits;
+    const LatinLayout layout(3);
+    EXPECT_EQ(Unequal::Solver(layout, player.state<Unequal>().signs, numbers)
+                  .solve(Unequal::Difficulty::tricky)
+                  .verdict,
+              Verdict::solved);
+
+    const std::string seed_id = midend_get_config(player.midend(), CONFIG_FOR_SEED)->items[0].text_value;
+    EXPECT_EQ(seed_id, "3dx#1");
+    EXPECT_EQ(Player(unequal, seed_id).id(), player.id());
+    EXPECT_NE(player.save().find("CPARAMS :3:3dx\n"), std::string::npos) << player.save();
 }
 
 TEST(Unequal, RefusesBadText) {
