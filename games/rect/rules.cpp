@@ -82,6 +82,14 @@ char line_char(const Edges& edges, Point place) {
     return across == 0 && down == 2 ? '|' : '+';
 }
 
+/// Whether `aux` really is the solve move that the generator left. It may come from a save file.
+bool is_stored_solution(const State& first, const Aux& aux) {
+    if (!aux || !aux->starts_with('S'))
+        return false;
+    const std::optional<State> solved = Rectangles::execute_move(first, *aux);
+    return solved && solved->correct.count(false) == 0;
+}
+
 }  // namespace
 
 constinit const GameDescriptor rect = describe<Rectangles>();
@@ -204,7 +212,7 @@ std::optional<State> Rectangles::execute_move(const State& state, std::string_vi
 
 Result<std::string> Rectangles::solve_game(const State& first, const State& /*current*/, const Aux& aux) {
     constexpr Error UNSOLVED("Unable to find a unique solution for this puzzle");
-    if (aux)
+    if (is_stored_solution(first, aux))
         return *aux;
 
     const Grid<int>& grid = *first.numbers;

@@ -84,6 +84,13 @@ TEST(Rectangles, SolveFailsWithoutExactlyOneSolution) {
     }
 }
 
+TEST(Rectangles, SolveIgnoresAStoredSolutionThatIsWrong) {
+    const Rectangles::State first = *Rectangles::parse_desc({3, 3}, SMALL.substr(2));
+    const std::string right = "S010101000110";
+    for (const Aux& aux : {Aux(right), Aux("S010101000000"), Aux("S"), Aux("R0,0,2,2"), Aux()})
+        EXPECT_EQ(*Rectangles::solve_game(first, first, aux), right) << aux.value_or("none");
+}
+
 TEST(Rectangles, OddShapesMakePuzzlesThatTheSolverFinishes) {
     for (const std::string params : {"1x2", "1x9e2", "9x1e2", "2x2", "3x3", "4x4", "2x12", "8x8e1e+30"}) {
         for (int seed = 0; seed < 10; ++seed) {
