@@ -141,7 +141,9 @@ Result<State> Zavod::parse_desc(const Params& params, std::string_view desc) {
         return Error("Description too short for board size");
     if (described > clues.area())
         return Error("Description too long for board size");
-    return State{std::make_shared<const Clues>(std::move(clues)), Lines({params.w, params.h})};
+    return State{.clues = std::make_shared<const Clues>(std::move(clues)),
+                 .lines = Lines({params.w, params.h}),
+                 .recursion_depth = params.rec};
 }
 
 std::string Zavod::encode_record(Line line, LineState state) {
@@ -167,7 +169,7 @@ std::optional<State> Zavod::execute_move(const State& state, std::string_view mo
 
 Result<std::string> Zavod::solve_game(const State& first, const State& /*current*/, const Aux& /*aux*/) {
     Solver solver(first.clues->extent());
-    solver.solve(*first.clues, Difficulty::hard, /*guesses=*/0);
+    solver.solve(*first.clues, Difficulty::hard, first.recursion_depth);
     const Lines lines = solver.lines();
     if (!is_solution(lines, *first.clues))
         return Error("Unable to find a solution for this puzzle");

@@ -86,6 +86,16 @@ TEST(Zavod, SolveFailsWithoutEndingTheGame) {
     }
 }
 
+TEST(Zavod, SolveGuessesAsDeepAsThePuzzleWasMade) {
+    for (const std::string_view params : {"4x4r1dh", "5x5r1dn", "7x7r2de"}) {
+        for (const std::string_view seed : {"1", "2", "3"}) {
+            Player player(zavod, std::string(params) + "#" + std::string(seed));
+            EXPECT_FALSE(player.solve()) << player.id();
+            EXPECT_EQ(player.outcome(), Outcome::solved) << player.id();
+        }
+    }
+}
+
 TEST(Zavod, PuzzlesHaveOneSolutionWithOrWithoutGuessing) {
     const std::vector<Grid<int>> loops = all_small_loops();
     ASSERT_EQ(isize(loops), 9349);
