@@ -14,6 +14,8 @@ TEST(Net, SeedsKeepTheirPuzzles) {
                           {"5x5", "4", "246129eb569be51755b19a168"},
                           {"7x7w", "2", "254a2d6bb356ba9eae891abd71ee9656381b224533468315c"},
                           {"6x5b0.7", "2", "35hcv8v8c2h4hbh7h7e8v2db3vha3ahdv74h585cv614"},
+                          // Its first jumble leaves no wire loose, and the second turns the jumbled tiles on.
+                          {"2x2a", "10", "116c"},
                       });
 }
 

@@ -20,6 +20,8 @@ TEST(Untangle, SeedsKeepTheirPuzzles) {
                  {
                      {"6", "1", "0-1,0-2,0-4,0-5,1-2,1-3,1-5,2-3,4-5"},
                      {"10", "2", "0-1,0-2,0-6,0-9,1-2,1-8,2-5,2-6,3-4,3-5,3-6,4-5,4-7,4-8,5-8,6-9,7-8"},
+                     // Its first numbering leaves nothing crossed, and the second shuffles that one again.
+                     {"4", "1", "0-2,0-3,1-2,1-3,2-3"},
                  });
 }
 
