@@ -36,6 +36,8 @@ TEST(LightUp, SeedsKeepTheirPuzzles) {
                      {"7x7b20s4d0", "1", "b11p2Bb0b01pBBb"},
                      {"8x6b25s1d1", "4", "1f2dBcBb0bBa2bBb1eBcBfB"},
                      {"7x5b30s3d2", "1", "a2BaB1d1m2dBBaB0a"},
+                     // The middle row's left half is copied onto its right.
+                     {"7x5b30s2d1", "2", "a2c1bB1eBc0eBBb0c1a"},
                      {"14x14b20s2d2", "3",
                       "Ba1a1e0fBeBc2b1aB1b1g1f0bBf1aBfBe0e01cBbBaBBhB3a3bBcB1eBe0f0aBf0b0f1gBb01a2b3c0e"
                       "BfBe2a1aB"},
