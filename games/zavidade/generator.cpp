@@ -11,6 +11,10 @@ using Numbers = Zavidade::Numbers;
 using Pairing = Zavidade::Pairing;
 using Placement = Zavidade::Placement;
 
+/// A larger set more rarely has one solution: from double-40 on, a puzzle takes thousands of attempts, and
+/// past double-60 it takes longer than anyone would wait. So many attempts without one, and any will do.
+constexpr int MAX_UNIQUE_ATTEMPTS = 20'000;
+
 /// The numbers on the first and the second half of a domino.
 struct Faces {
     int first, second;
@@ -133,10 +137,13 @@ std::string encode_halves(const Pairing& pairing) {
 }  // namespace
 
 Generated Zavidade::new_game_desc(const Params& params, RandomState& rs) {
-    for (;;) {
-        const Pairing pairing = random_tiling(params.size(), rs);
-        const Numbers numbers = deal(params, pairing, rs);
-        if (!params.unique || Solver(numbers).solve() == Solver::Verdict::solved)
+    Params aim = params;
+    for (int attempt = 1;; ++attempt) {
+        if (attempt > MAX_UNIQUE_ATTEMPTS)
+            aim.unique = false;
+        const Pairing pairing = random_tiling(aim.size(), rs);
+        const Numbers numbers = deal(aim, pairing, rs);
+        if (!aim.unique || Solver(numbers).solve() == Solver::Verdict::solved)
             return {encode_numbers(numbers), encode_halves(pairing)};
     }
 }
