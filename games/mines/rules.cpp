@@ -54,7 +54,8 @@ Result<MineLayout> parse_mines(Scanner in, Size size) {
     Grid<bool> field(size);
     for (int i = 0; i < field.area(); ++i)
         field[i] = (bitmap[i / 8] & bit_in_byte(i)) != 0;
-    return MineLayout{.count = field.count(true), .mines = std::move(field)};
+    const int count = field.count(true);
+    return MineLayout{.count = count, .mines = std::move(field)};
 }
 
 Result<MineLayout> parse_deferred(Scanner in, Size size) {

@@ -81,10 +81,11 @@ Picture check_boxes() {
     });
 }
 
-// The top two rows of a frame lie off the screen.
-Picture chrono_digits() {
-    constexpr double SLANT = 0.1, THICKNESS = 0.85;
-    const std::array<Figure, 11> digits{{
+namespace {
+
+/// The strokes of 0 to 9 and the dash, in a frame of 19 x 32.
+std::array<Figure, 11> chrono_strokes() {
+    return {{
         {curve({{10.5, 7},
                 {6.3, 8.8},
                 {4.2, 16.5},
@@ -132,7 +133,14 @@ Picture chrono_digits() {
          curve({{13.8, 9.4}, {14, 16}, {12.6, 23.4}, {9.4, 26.8}, {5.6, 26}})},
         {curve({{4.5, 17.8}, {9.5, 17.2}, {14.5, 17.2}})},
     }};
-    return frames(19, 32, digits, [](const Figure& digit, Vec p) {
+}
+
+}  // namespace
+
+// The top two rows of a frame lie off the screen.
+Picture chrono_digits() {
+    constexpr double SLANT = 0.1, THICKNESS = 0.85;
+    return frames(19, 32, chrono_strokes(), [](const Figure& digit, Vec p) {
         return ink(BLACK, WHITE, distance_to(digit, {p.x + SLANT * (p.y - 17), p.y}) - THICKNESS);
     });
 }
