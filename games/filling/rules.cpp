@@ -24,6 +24,19 @@ Dsf make_dsf(const Board& board) {
     return regions;
 }
 
+/// A layout starts again whenever a region outgrows the largest digit, so the layouts that a board takes grow
+/// exponentially with its area, and the faster the wider it is, up to about eight squares across. A 20x20
+/// board may take a million, most of a minute, and a 25x25 board thousands of times as many. A single row
+/// never has to start again.
+Error check_generation(const Filling::Params& params) {
+    constexpr int MAX_WEIGHTED_AREA = 3200;
+    constexpr int WIDEST_WEIGHT = 8;
+    const int narrowest = std::min(params.w, params.h);
+    if (narrowest > 1 && std::min(narrowest, WIDEST_WEIGHT) * params.w * params.h > MAX_WEIGHTED_AREA)
+        return Error("The board is too large to generate a puzzle for");
+    return {};
+}
+
 bool is_solved(const Board& board) {
     return Filling::region_sizes(board) == board;
 }
@@ -96,12 +109,14 @@ std::string Filling::encode_params(const Params& params, bool /*full*/) {
     return fmt::format("{}x{}", params.w, params.h);
 }
 
-Error Filling::validate_params(const Params& params, bool /*full*/) {
+Error Filling::validate_params(const Params& params, bool full) {
     if (params.w < 1)
         return Error("Width must be at least one");
     if (params.h < 1)
         return Error("Height must be at least one");
-    return check_board_limits(params.w, params.h);
+    if (const Error error = check_board_limits(params.w, params.h))
+        return error;
+    return full ? check_generation(params) : Error();
 }
 
 Config Filling::game_configure(const Params& params) {

@@ -39,6 +39,20 @@ TEST(Filling, RefusesBadText) {
         EXPECT_TRUE(player.accepts(move)) << move;
 }
 
+TEST(Filling, RefusesToGenerateBoardsWhoseLayoutWouldNeverBeFound) {
+    constexpr std::string_view TOO_LARGE = "The board is too large to generate a puzzle for";
+    expect_refusals(filling, {
+                                 {"20x20", ""},
+                                 {"21x20", TOO_LARGE},
+                                 {"25x25#1", TOO_LARGE},
+                                 {"2x800", ""},
+                                 {"3x1000", TOO_LARGE},
+                                 {"1x5000", ""},
+                             });
+    EXPECT_EQ(refusal(filling, "25x25:" + std::string(625, '0')), "")
+        << "a given puzzle of any size is played";
+}
+
 TEST(Filling, IsWonByTapsAndDigits) {
     Player player(filling, "2:1000");
     write(player, {0, 0}, '2');  // A clue cannot be selected.
