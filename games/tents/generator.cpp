@@ -20,6 +20,10 @@ constexpr int SQUARES_PER_TENT = 5;
 /// No board of this side or less has a tricky puzzle.
 constexpr int ALWAYS_EASY_SIDE = 4;
 
+/// On a long and narrow board nearly every layout leaves some short line with neither a tree nor a tent.
+/// After this many such layouts in a row, one is good enough.
+constexpr int MAX_EMPTY_LINES_IN_A_ROW = 10'000;
+
 /// Takes the squares in order, wherever a tent would touch no other. False if too few will fit.
 bool pitch_tents(Grid<Square>& grid, std::span<const Point> order) {
     int missing = grid.area() / SQUARES_PER_TENT;
@@ -112,10 +116,14 @@ Generated Tents::new_game_desc(const Params& params, RandomState& rs) {
     const Difficulty difficulty = always_easy ? Difficulty::easy : params.difficulty;
     Grid<Square> grid({params.w, params.h});
     std::vector<Point> order(grid.points().begin(), grid.points().end());
-    for (;;) {
+    for (int empty_lines_in_a_row = 0;;) {
         shuffle(order, rs);
         grid.fill(Square::blank);
-        if (!pitch_tents(grid, order) || !plant_trees(grid, order) || has_empty_line(grid))
+        if (!pitch_tents(grid, order) || !plant_trees(grid, order))
+            continue;
+        if (!has_empty_line(grid))
+            empty_lines_in_a_row = 0;
+        else if (++empty_lines_in_a_row <= MAX_EMPTY_LINES_IN_A_ROW)
             continue;
         const Numbers numbers = count_lines(grid, Square::tent);
         if (has_difficulty(grid, numbers, difficulty))

@@ -25,6 +25,16 @@ TEST(Tents, SeedsKeepTheirPuzzles) {
                         });
 }
 
+TEST(Tents, LongNarrowBoardsSettleForLinesWithoutTreeOrTent) {
+    // Without that, these would take more than half a million layouts.
+    for (const std::string_view id : {"4x64de#1", "64x4dt#1"}) {
+        Player player(tents, id);
+        EXPECT_EQ(player.state<Tents>().grid.count(Tents::Square::tree), 64 * 4 / 5) << id;
+        EXPECT_FALSE(player.solve()) << id;
+        EXPECT_EQ(player.outcome(), Outcome::solved) << id;
+    }
+}
+
 TEST(Tents, RefusesBadText) {
     expect_refusals(
         tents,
