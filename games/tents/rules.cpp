@@ -92,6 +92,17 @@ bool is_solution(const Grid<Square>& grid, const Numbers& numbers) {
            std::ranges::none_of(grid.points(), is_crowded) && count_pairs(grid) == trees;
 }
 
+/// The share of layouts that the solver can finish shrinks exponentially with the area, faster at Easy,
+/// which needs more of the board to give way to its simpler rules. A 24x24 Easy board may take a few seconds
+/// and a 26x26 one more than a minute; a 30x30 Tricky board some seconds and a 32x32 one more than a minute.
+Error check_generation(const Tents::Params& params) {
+    constexpr int MAX_EASY_AREA = 25 * 25, MAX_TRICKY_AREA = 30 * 30;
+    if (widen(params.w) * params.h >
+        (params.difficulty == Difficulty::easy ? MAX_EASY_AREA : MAX_TRICKY_AREA))
+        return Error("The board is too large to generate a puzzle for");
+    return {};
+}
+
 std::optional<Square> square_for(char command) {
     switch (command) {
     case 'B':
@@ -172,10 +183,12 @@ std::string Tents::encode_params(const Params& params, bool full) {
     return text;
 }
 
-Error Tents::validate_params(const Params& params, bool /*full*/) {
+Error Tents::validate_params(const Params& params, bool full) {
     if (params.w < 4 || params.h < 4)
         return Error("Width and height must both be at least four");
-    return check_board_limits(params.w, params.h);
+    if (const Error error = check_board_limits(params.w, params.h))
+        return error;
+    return full ? check_generation(params) : Error();
 }
 
 Config Tents::game_configure(const Params& params) {

@@ -53,6 +53,21 @@ TEST(Tents, RefusesBadText) {
     expect_refused_moves(Player(tents, TWO_TREES), {"", "T1,0", "T4,0", "T0", "X0,0", "T0,0;;T3,3", "Sx"});
 }
 
+TEST(Tents, RefusesToGenerateBoardsThatTheSolverWouldHardlyEverFinish) {
+    constexpr std::string_view TOO_LARGE = "The board is too large to generate a puzzle for";
+    expect_refusals(tents, {
+                               {"25x25de", ""},
+                               {"26x25de", TOO_LARGE},
+                               {"4x157de#1", TOO_LARGE},
+                               {"30x30dt", ""},
+                               {"31x30dt#1", TOO_LARGE},
+                           });
+    std::string empty_board = "26x26:" + std::string(27, 'z') + 'a';
+    for (int line = 0; line < 2 * 26; ++line)
+        empty_board += ",0";
+    EXPECT_EQ(refusal(tents, empty_board), "") << "a given puzzle of any size is played";
+}
+
 TEST(Tents, ReadsLongRunsAndGivenSquares) {
     const Player player(tents, "8x4:za_!_-c,0,0,0,0,0,0,0,0,0,0,0,0");
     EXPECT_EQ(grid_of(player), "........\n........\n........\n..T*-...\n");
