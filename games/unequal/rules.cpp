@@ -20,6 +20,10 @@ constexpr Levels<Difficulty, 5> LEVELS{
 constexpr int MIN_ORDER = 3, MAX_ORDER = 32;
 constexpr std::string_view CHARACTERS = " 1234567890ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
+/// Recursive puzzles are made by a guessing search for each clue that might go, and by fifty attempts when
+/// they come out easier. An order of 10 takes seconds, 12 about a minute and 14 more than five.
+constexpr int MAX_RECURSIVE_ORDER = 12;
+
 /// Solve gives up after this many guesses divided by the board's area: a few seconds at most.
 constexpr int SOLVE_EFFORT = 2'000'000;
 
@@ -123,11 +127,13 @@ std::string Unequal::encode_params(const Params& params, bool full) {
                 : std::to_string(params.order);
 }
 
-Error Unequal::validate_params(const Params& params, bool /*full*/) {
+Error Unequal::validate_params(const Params& params, bool full) {
     if (params.order < MIN_ORDER || params.order > MAX_ORDER)
         return Error("Order must be between 3 and 32");
     if (params.diff == Difficulty::unknown)
         return Error("Unknown difficulty rating.");
+    if (full && params.diff == Difficulty::recursive && params.order > MAX_RECURSIVE_ORDER)
+        return Error("The board is too large to generate a puzzle for");
     return {};
 }
 

@@ -65,6 +65,13 @@ TEST(Unequal, RefusesBadText) {
                                                   "S32121313", "S3212131321", "S32121313Z", "S123312231"});
 }
 
+TEST(Unequal, RefusesToGenerateRecursivePuzzlesWhoseSearchWouldNeverEnd) {
+    constexpr std::string_view TOO_LARGE = "The board is too large to generate a puzzle for";
+    expect_refusals(unequal, {{"12dr", ""}, {"13dr", TOO_LARGE}, {"32dr#1", TOO_LARGE}, {"32dx", ""}});
+    EXPECT_EQ(refusal(unequal, "32dr:" + std::string(32 * 32, ',')), "")
+        << "a given puzzle of any size is played";
+}
+
 TEST(Unequal, IsWonByTypingAndMarksErrorsOnTheWay) {
     Player player(unequal, SMALL);
     write(player, {0, 0}, '1');
