@@ -29,6 +29,10 @@ constexpr std::string_view SYMMETRY_CHOICES = ":None:2-way rotation:4-way rotati
 
 constexpr int MAX_DIMENSION = 255;
 
+/// Unreasonable puzzles are made by a guessing search for each clue that might go. With 18 digits that takes
+/// a few seconds, with 20 from a quarter of a minute to more than a minute, and more beyond.
+constexpr int MAX_UNREASONABLE_ORDER = 18;
+
 /// Solve gives up after this many guesses divided by the board's area: a few seconds at most.
 constexpr int SOLVE_EFFORT = 10'000'000;
 
@@ -102,13 +106,15 @@ std::string Solo::encode_params(const Params& params, bool full) {
     return text;
 }
 
-Error Solo::validate_params(const Params& params, bool /*full*/) {
+Error Solo::validate_params(const Params& params, bool full) {
     if (params.c < 2 || params.r < 2)
         return Error("Both dimensions must be at least 2");
     if (params.c > MAX_DIMENSION || params.r > MAX_DIMENSION)
         return Error("Dimensions greater than 255 are not supported");
     if (params.c * params.r > LatinLayout::MAX_ORDER)
         return Error("Unable to support more than 35 distinct symbols in a puzzle");
+    if (full && params.diff == Difficulty::unreasonable && params.c * params.r > MAX_UNREASONABLE_ORDER)
+        return Error("The board is too large to generate a puzzle for");
     return {};
 }
 

@@ -105,6 +105,13 @@ TEST(Solo, GenerationEndsWhereTheFillStallsOrTheLevelCannotBeHad) {
         EXPECT_EQ(rate(Player(solo, id)).verdict, Verdict::solved);
 }
 
+TEST(Solo, RefusesToGenerateUnreasonablePuzzlesWhoseSearchWouldNeverEnd) {
+    constexpr std::string_view TOO_LARGE = "The board is too large to generate a puzzle for";
+    expect_refusals(solo, {{"3x6du", ""}, {"4x5du", TOO_LARGE}, {"2x10du#1", TOO_LARGE}, {"5x7de", ""}});
+    EXPECT_EQ(refusal(solo, "5x7du:" + std::string(47, 'z') + 'c'), "")
+        << "a given puzzle of any size is played";
+}
+
 TEST(Solo, SolveSaysWhyItCannot) {
     for (const auto& [id, message] : {std::pair{"2x2:1_1n", "No solution exists for this puzzle"},
                                       {"2x2:1_2d3i", "No solution exists for this puzzle"},
