@@ -15,6 +15,9 @@ inline constexpr int MAX_BOARD_AREA = 1 << 20;
 
 inline constexpr Error BOARD_TOO_LARGE("The board is too large");
 
+/// For parameters that a puzzle can be given for, but that its generator would never finish.
+inline constexpr Error TOO_LARGE_TO_GENERATE("The board is too large to generate a puzzle for");
+
 /// Reads "WxH", or one number for both.
 void decode_size(Scanner& in, int& w, int& h);
 

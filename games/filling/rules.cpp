@@ -33,7 +33,7 @@ Error check_generation(const Filling::Params& params) {
     constexpr int WIDEST_WEIGHT = 8;
     const int narrowest = std::min(params.w, params.h);
     if (narrowest > 1 && std::min(narrowest, WIDEST_WEIGHT) * params.w * params.h > MAX_WEIGHTED_AREA)
-        return Error("The board is too large to generate a puzzle for");
+        return TOO_LARGE_TO_GENERATE;
     return {};
 }
 

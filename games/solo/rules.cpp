@@ -114,7 +114,7 @@ Error Solo::validate_params(const Params& params, bool full) {
     if (params.c * params.r > LatinLayout::MAX_ORDER)
         return Error("Unable to support more than 35 distinct symbols in a puzzle");
     if (full && params.diff == Difficulty::unreasonable && params.c * params.r > MAX_UNREASONABLE_ORDER)
-        return Error("The board is too large to generate a puzzle for");
+        return TOO_LARGE_TO_GENERATE;
     return {};
 }
 

@@ -99,7 +99,7 @@ Error check_generation(const Tents::Params& params) {
     constexpr int MAX_EASY_AREA = 25 * 25, MAX_TRICKY_AREA = 30 * 30;
     if (widen(params.w) * params.h >
         (params.difficulty == Difficulty::easy ? MAX_EASY_AREA : MAX_TRICKY_AREA))
-        return Error("The board is too large to generate a puzzle for");
+        return TOO_LARGE_TO_GENERATE;
     return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/describe.h"
 #include "core/scanner.h"
+#include "games/common/board.h"
 #include "games/common/levels.h"
 #include "games/common/runs.h"
 #include "games/unequal/solver.h"
@@ -133,7 +134,7 @@ Error Unequal::validate_params(const Params& params, bool full) {
     if (params.diff == Difficulty::unknown)
         return Error("Unknown difficulty rating.");
     if (full && params.diff == Difficulty::recursive && params.order > MAX_RECURSIVE_ORDER)
-        return Error("The board is too large to generate a puzzle for");
+        return TOO_LARGE_TO_GENERATE;
     return {};
 }
 
