@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace corvinta {
 namespace {
 
@@ -167,9 +169,16 @@ std::optional<State> Zavod::execute_move(const State& state, std::string_view mo
     return next;
 }
 
+/// How much guessing Solve may do, in suppositions times squares. Each level of guessing multiplies the
+/// search, so a typed-in puzzle with few clues and a deep guessing depth would otherwise run for hours. This
+/// is three times what the hardest of 75 generated 10 x 10 puzzles with a depth of 2 needed; at greater
+/// depths, Solve may say that it cannot finish a puzzle that the generator made.
+constexpr long SOLVE_WORK = 10'000'000;
+
 Result<std::string> Zavod::solve_game(const State& first, const State& /*current*/, const Aux& /*aux*/) {
     Solver solver(first.clues->extent());
-    solver.solve(*first.clues, Difficulty::hard, first.recursion_depth);
+    const long branches = std::max(1L, SOLVE_WORK / first.clues->area());
+    solver.solve(*first.clues, Difficulty::hard, first.recursion_depth, branches);
     const Lines lines = solver.lines();
     if (!is_solution(lines, *first.clues))
         return Error("Unable to find a solution for this puzzle");

@@ -20,10 +20,12 @@ Zavod::Solver::Solver(Size board)
     blank_ = sites_;
 }
 
-Status Zavod::Solver::solve(const Clues& clues, Difficulty diff, int guesses) {
+Status Zavod::Solver::solve(const Clues& clues, Difficulty diff, int guesses, std::optional<long> branches) {
     last_pass_ = from_index<Pass>(to_index(diff));
+    branches_left_ = branches ? std::make_shared<long>(*branches) : nullptr;
     start(clues);
     search(guesses);
+    branches_left_.reset();
     return status_;
 }
 
@@ -97,7 +99,11 @@ bool Zavod::Solver::guess(int guesses) {
 
 /// Whether supposing the line to be in the loop has ruled it out, or has ended the search.
 bool Zavod::Solver::try_line(int line, int guesses) {
+    if (branches_left_ && *branches_left_ <= 0)
+        return false;  // Out of time, which is as good as learning nothing.
     const auto supposing = [&](LineState state) {
+        if (branches_left_)
+            --*branches_left_;
         Solver branch = *this;
         branch.set_line(line, state);
         branch.search(guesses - 1);

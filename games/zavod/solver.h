@@ -5,6 +5,8 @@
 #include "games/zavod/zavod.h"
 
 #include <bitset>
+#include <memory>
+#include <optional>
 
 namespace corvinta {
 
@@ -30,8 +32,9 @@ public:
 
     explicit Solver(Size board);
 
-    /// `guesses` is how many guesses may stand at one time.
-    Status solve(const Clues& clues, Difficulty diff, int guesses);
+    /// `guesses` is how many guesses may stand at one time. With `branches`, the search tries no more
+    /// suppositions than that in all, and a search cut short ends incomplete.
+    Status solve(const Clues& clues, Difficulty diff, int guesses, std::optional<long> branches = {});
 
     /// The lines as the last run left them, with those undecided ruled out.
     [[nodiscard]] Lines lines() const;
@@ -161,6 +164,9 @@ private:
     SiteSet related_lines_;  ///< Those that are not alone in their class.
     int yes_lines_ = 0;
     int closed_loop_ = 0;  ///< The length of a loop that the lines have closed, if they have.
+
+    /// The suppositions that the present search may still try, shared by all its branches; none for no limit.
+    std::shared_ptr<long> branches_left_;
 };
 
 }  // namespace corvinta

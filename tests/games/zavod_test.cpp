@@ -120,5 +120,14 @@ TEST(Zavod, TheDepthOfGuessingIsABound) {
     EXPECT_EQ(solver.solve(clues, Zavod::Difficulty::easy, 2), Status::solved);
 }
 
+TEST(Zavod, ALimitOnSuppositionsCutsTheSearchShort) {
+    using Status = Zavod::Solver::Status;
+    const Zavod::Clues clues = *Zavod::parse_desc({7, 7}, *generate(zavod, "7r2de", "1"))->clues;
+    Zavod::Solver solver(clues.extent());
+    EXPECT_EQ(solver.solve(clues, Zavod::Difficulty::easy, 2, 2), Status::incomplete);
+    EXPECT_EQ(solver.solve(clues, Zavod::Difficulty::easy, 2, 100'000), Status::solved);
+    EXPECT_EQ(solver.solve(clues, Zavod::Difficulty::easy, 2), Status::solved);
+}
+
 }  // namespace
 }  // namespace corvinta::test
