@@ -83,10 +83,7 @@ void stylus(benchmark::State& state, const GameDescriptor* game, const std::stri
 void register_all() {
     for (const std::string_view name : SOURCE_NAMES) {
         const GameDescriptor* game = find_game(name);
-        std::vector<std::string> presets = preset_strings(*game);
-        if (presets.empty())
-            presets = {game->encode_params(game->default_params(), true)};
-        for (const std::string& params : presets) {
+        for (const std::string& params : playable_parameters(*game)) {
             const auto add = [&](std::string_view kind, auto function, int iterations) {
                 benchmark::RegisterBenchmark(fmt::format("{}/{}/{}", kind, name, params).c_str(), function,
                                              game, params)

@@ -23,6 +23,13 @@ std::vector<std::string> preset_strings(const GameDescriptor& game) {
     return strings;
 }
 
+std::vector<std::string> playable_parameters(const GameDescriptor& game) {
+    std::vector<std::string> strings = preset_strings(game);
+    if (strings.empty())
+        strings.push_back(game.encode_params(game.default_params(), true));
+    return strings;
+}
+
 Result<std::string> generate(const GameDescriptor& game, std::string_view params, std::string_view seed) {
     const GameParams decoded = params_of(game, params);
     if (const Error error = game.validate_params(decoded, true))

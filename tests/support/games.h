@@ -25,6 +25,9 @@ GameParams params_of(const GameDescriptor& game, std::string_view text);
 /// The full parameter string of every preset.
 std::vector<std::string> preset_strings(const GameDescriptor& game);
 
+/// The same, or the defaults' alone for a game that lists no presets.
+std::vector<std::string> playable_parameters(const GameDescriptor& game);
+
 /// The description that a seed gives without a player at hand, or why the parameters were refused.
 Result<std::string> generate(const GameDescriptor& game, std::string_view params, std::string_view seed);
 

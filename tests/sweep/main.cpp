@@ -38,10 +38,7 @@ double seconds_since(std::clock_t start) {
 
 /// Generation, a little play, Solve and a save for each seed: an assertion ends the program, naming itself.
 void sweep_seeds(const GameDescriptor& game, std::string_view name, int count) {
-    std::vector<std::string> presets = preset_strings(game);
-    if (presets.empty())
-        presets = {game.encode_params(game.default_params(), true)};
-    for (const std::string& params : presets) {
+    for (const std::string& params : playable_parameters(game)) {
         const std::clock_t start = std::clock();
         for (int seed = 1; seed <= count; ++seed) {
             Player player(game, fmt::format("{}#{}", params, seed));

@@ -4,14 +4,21 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cassert>
 #include <cerrno>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
 
 namespace corvinta::tools {
+
+Rgba rgba_of(platform::Pixel pixel) {
+    const auto [r, g, b] = graphics::to_rgb(pixel);
+    return {r, g, b, graphics::OPAQUE};
+}
 
 void write_png(const std::filesystem::path& path, std::span<const Rgba> pixels, int width) {
     static_assert(sizeof(Rgba) == 4, "libpng reads the pixels as bytes");
@@ -37,10 +44,7 @@ void write_png(const std::filesystem::path& path, std::span<const Rgba> pixels, 
 void write_png(const std::filesystem::path& path, platform::Frame frame) {
     std::vector<Rgba> pixels;
     pixels.reserve(frame.size());
-    for (const platform::Pixel pixel : frame) {
-        const auto [r, g, b] = graphics::to_rgb(pixel);
-        pixels.push_back({r, g, b, graphics::OPAQUE});
-    }
+    std::ranges::transform(frame, std::back_inserter(pixels), rgba_of);
     write_png(path, pixels, platform::SCREEN_WIDTH);
 }
 

@@ -6,7 +6,6 @@
 #include "core/midend.h"
 #include "frontend/frontend.h"
 #include "frontend/list.h"
-#include "graphics/colour.h"
 #include "platform/scripted.h"
 #include "tools/png_writer/png_writer.h"
 
@@ -41,10 +40,9 @@ public:
         const int left = index % columns * (w_ + GAP);
         const int upper = index / columns * (h_ + GAP);
         for (int y = 0; y < h_; ++y)
-            for (int x = 0; x < w_; ++x) {
-                const auto [r, g, b] = graphics::to_rgb(frame[(top + y) * SCREEN_WIDTH + x]);
-                pixels_[std::size_t(upper + y) * width_ + left + x] = {r, g, b, graphics::OPAQUE};
-            }
+            for (int x = 0; x < w_; ++x)
+                pixels_[std::size_t(upper + y) * width_ + left + x] =
+                    rgba_of(frame[(top + y) * SCREEN_WIDTH + x]);
     }
 
     void save(const std::filesystem::path& path) const { write_png(path, pixels_, width_); }
