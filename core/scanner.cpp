@@ -7,11 +7,14 @@
 namespace corvinta {
 namespace {
 
+/// The number that `text` holds, a sign and digits, bounded to the type's range.
 template <class Int>
-Int saturated_value(std::string_view digits) {
+Int saturated_value(std::string_view text) {
     Int value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    return error == std::errc::result_out_of_range ? std::numeric_limits<Int>::max() : value;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc::result_out_of_range)
+        return value;
+    return text.starts_with('-') ? std::numeric_limits<Int>::min() : std::numeric_limits<Int>::max();
 }
 
 /// Steps over blanks and a sign, and says whether that was a minus.
@@ -28,12 +31,21 @@ std::optional<Int> read_integer(Scanner& in) {
     if (digits.empty())
         return std::nullopt;
     in = ahead;
-    const Int value = saturated_value<Int>(digits);
-    return negative ? -value : value;
+    // The sign is read with the digits, so that the most negative value is within reach.
+    const std::string_view number(digits.data() - (negative ? 1 : 0), digits.size() + (negative ? 1 : 0));
+    return saturated_value<Int>(number);
 }
 
 bool is_digit_or_point(char c) {
     return is_digit(c) || c == '.';
+}
+
+/// Whether the text begins "inf", in any case, as the C library's reading of an infinity does.
+bool starts_infinity(std::string_view text) {
+    constexpr std::string_view INF = "inf";
+    return text.size() >= INF.size() && std::ranges::equal(text.substr(0, INF.size()), INF, {}, [](char c) {
+               return is_upper(c) ? static_cast<char>(c - 'A' + 'a') : c;
+           });
 }
 
 }  // namespace
@@ -114,7 +126,7 @@ int Scanner::number() {
 float Scanner::real() {
     Scanner ahead = *this;
     const bool negative = read_sign(ahead);
-    if (!is_digit_or_point(ahead.peek()))
+    if (!is_digit_or_point(ahead.peek()) && !starts_infinity(ahead.rest()))
         return 0;
 
     const std::string_view text = ahead.rest();

@@ -63,7 +63,8 @@ public:
     /// stepped over, so a sign ends the reading of whatever follows it.
     int number();
 
-    /// The decimal fraction that comes next, exponent included, or 0. Always finite.
+    /// The decimal fraction that comes next, exponent included, or 0. Always finite: an infinity, or a value
+    /// beyond the type's range, reads as the largest float of its sign.
     float real();
 
 private:

@@ -12,7 +12,9 @@ namespace {
 TEST(Scanner, NumbersSaturateAndFailuresConsumeNothing) {
     EXPECT_EQ(to_int(" +12x"), 12);
     EXPECT_EQ(to_int("99999999999999999999"), std::numeric_limits<int>::max());
-    EXPECT_EQ(to_int("-99999999999999999999"), -std::numeric_limits<int>::max());
+    EXPECT_EQ(to_int("-99999999999999999999"), std::numeric_limits<int>::min());
+    EXPECT_EQ(to_int("-2147483648"), std::numeric_limits<int>::min());
+    EXPECT_EQ(Scanner("-9223372036854775808").integer64(), std::numeric_limits<std::int64_t>::min());
 
     Scanner in("3,-4;5,x");
     EXPECT_FALSE(in.cell({9, 9}));
@@ -29,9 +31,15 @@ TEST(Scanner, NumbersSaturateAndFailuresConsumeNothing) {
 
 TEST(Scanner, FractionsAreAlwaysFinite) {
     const std::tuple<std::string_view, float, std::string_view> table[] = {
-        {"0.25a", 0.25F, "a"}, {"1e-05a", 1e-5F, "a"}, {"-.5", -0.5F, ""},
-        {"1.2.3m", 1.2F, "m"}, {"nan", 0, "nan"},      {"1e999", std::numeric_limits<float>::max(), ""},
+        {"0.25a", 0.25F, "a"},
+        {"1e-05a", 1e-5F, "a"},
+        {"-.5", -0.5F, ""},
+        {"1.2.3m", 1.2F, "m"},
+        {"nan", 0, "nan"},
+        {"1e999", std::numeric_limits<float>::max(), ""},
         {"1e-999", 0, ""},
+        {"infw", std::numeric_limits<float>::max(), "w"},
+        {"-INF", -std::numeric_limits<float>::max(), ""},
     };
     for (const auto& [text, value, rest] : table) {
         Scanner in(text);
