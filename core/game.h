@@ -41,7 +41,7 @@ struct GameDefaults {
         return Error();
     }
 
-    /// Whether a game that is loaded in this position is over.
+    /// How the game stands in this position; the mid-end asks when a game starts or is loaded.
     static Outcome game_outcome(const auto& state) {
         return state.completed ? Outcome::solved : Outcome::playing;
     }

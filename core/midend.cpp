@@ -175,6 +175,8 @@ void midend_new_game(Midend& me) {
     const GameState first = me.game.new_game(&me, id.cparams, *id.desc);
     me.running = RunningGame{std::move(id), History(first), me.game.new_ui(first)};
     midend_new_drawstate(me);
+    // A typed-in puzzle may be over before the first move.
+    report_outcome(me.game.game_outcome(first));
     midend_set_timer(me);
 }
 

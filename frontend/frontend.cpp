@@ -70,7 +70,7 @@ void Frontend::newGame(int gametypeselected) {
 void Frontend::show_new_board() {
     const Size board = midend_size(*midend_, {gameWidth, gameHeight}, false);
     ppc_drawing_.start_board(board, midend_colours(*midend_));
-    // The chrono comes first, so that a puzzle that is dealt already solved stops it.
+    // The chrono comes before the first redraw, so that a puzzle that is dealt already solved stops it.
     initChrono();
     midend_redraw(*midend_);
 }
@@ -104,7 +104,8 @@ void Frontend::finish_step() {
 
 void Frontend::initChrono() {
     createSpritesForChrono();
-    screen_.xf_timeron[TIMER_CHRONO] = true;
+    // The new game may have ended as it was dealt.
+    screen_.xf_timeron[TIMER_CHRONO] = gameEnd_ != Outcome::solved;
     screen_.XF_Timer[TIMER_CHRONO] = 0;
 }
 
