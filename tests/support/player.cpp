@@ -3,6 +3,7 @@
 #include "assets/assets.h"
 #include "core/printing.h"
 #include "core/ps.h"
+#include "core/savefile.h"
 #include "graphics/decode.h"
 #include "tests/support/recorder.h"
 
@@ -66,6 +67,18 @@ Error Player::load(const std::string& file) {
     else if (outcome() == Outcome::playing)
         the_host().outcome = before;
     return error;
+}
+
+Error Player::load_with_moves(std::span<const std::string_view> moves) {
+    std::istringstream saved(save());
+    SaveFile file = *read_savefile(saved, me_->game.name);
+    file.steps.resize(file.statepos - 1);
+    for (const std::string_view move : moves)
+        file.steps.push_back({MoveType::MOVE, std::string(move)});
+    file.statepos = isize(file.steps) + 1;
+    std::ostringstream out;
+    write_savefile(out, me_->game.name, file);
+    return load(out.str());
 }
 
 std::string Player::save() const {

@@ -6,6 +6,7 @@
 #include "platform/scripted.h"
 #include "tests/host/test_host.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ public:
 
     Error start(std::string_view id);
     Error load(const std::string& file);
+
+    /// Loads the game again with these moves after the current position, as a save file would carry them.
+    Error load_with_moves(std::span<const std::string_view> moves);
     [[nodiscard]] std::string save() const;
 
     /// The puzzle as PostScript, followed by its solution if Solve finds one.

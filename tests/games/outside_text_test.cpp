@@ -1,0 +1,81 @@
+// Outside text that the games once believed: typed identifiers, and moves from a save file. Each row is a
+// small crafted fixture and what must become of it; every game's own puzzles and files stay accepted.
+#include "tests/support/testing.h"
+
+#include <fmt/format.h>
+
+namespace corvinta::test {
+namespace {
+
+enum class Expect {
+    refused,       ///< The identifier is refused with `text`.
+    reads_back,    ///< The running game's identifier then reads `text`.
+    shows,         ///< The game's text picture then reads `text`.
+    stands,        ///< Nothing more: the game stands at `outcome` as it starts.
+    refuses_move,  ///< The move `text` is refused, and so is a save file that carries it.
+    solve_says,    ///< Solve answers `text`, or succeeds where it is empty.
+};
+
+struct Fixture {
+    std::string_view game;
+    std::string_view id;
+    Expect expect;
+    std::string_view text = {};
+    Outcome outcome = Outcome::playing;        ///< How the game stands at the end.
+    std::vector<std::string_view> moves = {};  ///< Made first, as a save file would carry them.
+    std::string_view earlier = {};             ///< Started first, in the same mid-end.
+};
+
+const std::vector<Fixture> FIXTURES{
+    // Numbers
+    {"net", "3binf", Expect::refused, "Barrier probability may not be greater than 1"},
+    {"twiddle",
+     "3x3n2:2,1,3,4,5,6,7,8,9",
+     Expect::shows,
+     "2 1 3\n4 5 6\n7 8 9\n",
+     Outcome::playing,
+     {"M0,0,-2147483648"}},
+};
+
+std::string name_of(const Fixture& fixture) {
+    return fmt::format("{} {} {}", fixture.game, fixture.earlier, fixture.id);
+}
+
+TEST(OutsideText, IsBelievedOnlyAsFarAsItIsTrue) {
+    for (const Fixture& fixture : FIXTURES) {
+        SCOPED_TRACE(name_of(fixture));
+        Player player(*find_game(fixture.game));
+        if (!fixture.earlier.empty()) {
+            ASSERT_FALSE(player.start(fixture.earlier));
+        }
+        const Error started = player.start(fixture.id);
+        if (fixture.expect == Expect::refused) {
+            EXPECT_EQ(started.message(), fixture.text);
+            continue;
+        }
+        ASSERT_FALSE(started) << started.message();
+        ASSERT_FALSE(player.load_with_moves(fixture.moves));
+
+        switch (fixture.expect) {
+        case Expect::reads_back:
+            EXPECT_EQ(player.id(), fixture.text);
+            break;
+        case Expect::shows:
+            EXPECT_EQ(player.text(), fixture.text);
+            break;
+        case Expect::refuses_move:
+            EXPECT_FALSE(player.accepts(fixture.text));
+            EXPECT_TRUE(player.load_with_moves(std::array{fixture.text}));
+            break;
+        case Expect::solve_says:
+            EXPECT_EQ(player.solve().message(), fixture.text);
+            break;
+        default:
+            break;
+        }
+        EXPECT_EQ(player.outcome(), fixture.outcome);
+    }
+}
+
+}  // namespace
+}  // namespace corvinta::test
