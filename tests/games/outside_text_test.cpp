@@ -26,16 +26,24 @@ struct Fixture {
     std::string_view earlier = {};             ///< Started first, in the same mid-end.
 };
 
+// clang-format off
 const std::vector<Fixture> FIXTURES{
-    // Numbers
+    // Numbers, and the sliding, rotating and network puzzles
     {"net", "3binf", Expect::refused, "Barrier probability may not be greater than 1"},
-    {"twiddle",
-     "3x3n2:2,1,3,4,5,6,7,8,9",
-     Expect::shows,
-     "2 1 3\n4 5 6\n7 8 9\n",
-     Outcome::playing,
-     {"M0,0,-2147483648"}},
+    {"twiddle", "3x3n2:2,1,3,4,5,6,7,8,9", Expect::shows, "2 1 3\n4 5 6\n7 8 9\n", Outcome::playing,
+        {"M0,0,-2147483648"}},
+
+    // Bridges, Filling, Galaxies
+
+    // Slitherlink, Rectangles, Slant
+
+    // Light Up, Map, Tents, Zavidade
+
+    // SudoKu, Pattern, Unequal
+
+    // The hidden-information and move puzzles
 };
+// clang-format on
 
 std::string name_of(const Fixture& fixture) {
     return fmt::format("{} {} {}", fixture.game, fixture.earlier, fixture.id);
