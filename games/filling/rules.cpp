@@ -55,10 +55,22 @@ std::optional<int> read_number(std::string_view text, int max) {
     return well_formed && value <= (negative ? 0 : max) ? std::optional(value) : std::nullopt;
 }
 
+bool is_given(const State& state, int square) {
+    return (*state.clues)[square] != Filling::EMPTY;
+}
+
+/// A solution keeps every clue and fills the board as the rules ask.
 bool apply_solution(State& state, std::string_view digits) {
     if (isize(digits) != state.board.area() || !std::ranges::all_of(digits, is_digit))
         return false;
-    std::ranges::transform(digits, state.board.begin(), [](char c) { return c - '0'; });
+    Board solution(state.board.extent());
+    std::ranges::transform(digits, solution.begin(), [](char c) { return c - '0'; });
+    for (int square = 0; square < solution.area(); ++square)
+        if (is_given(state, square) && solution[square] != (*state.clues)[square])
+            return false;
+    if (!is_solved(solution))
+        return false;
+    state.board = std::move(solution);
     state.cheated = true;
     return true;
 }
@@ -67,7 +79,7 @@ bool apply_entry(State& state, std::string_view move) {
     Scanner in(move);
     const std::optional<int> index = read_number(in.take_field('_'), state.board.area() - 1);
     const std::optional<int> value = read_number(in.rest(), Filling::MAX_DIGIT);
-    if (!index || !value)
+    if (!index || !value || is_given(state, *index))
         return false;
     state.board[*index] = *value;
     return true;
@@ -141,7 +153,9 @@ Result<State> Filling::parse_desc(const Params& params, std::string_view desc) {
     }
     if (!in.at_end())
         return Error("string too long");
-    return State{.board = clues, .clues = std::make_shared<const Board>(clues)};
+    // A board given whole may be solved already.
+    return State{
+        .board = clues, .clues = std::make_shared<const Board>(clues), .completed = is_solved(clues)};
 }
 
 std::optional<State> Filling::execute_move(const State& state, std::string_view move) {

@@ -34,6 +34,13 @@ const std::vector<Fixture> FIXTURES{
         {"M0,0,-2147483648"}},
 
     // Bridges, Filling, Galaxies
+    {"filling", "2x2:1000", Expect::refuses_move, "0_3"},
+    {"filling", "2x2:1000", Expect::refuses_move, "0_0"},
+    {"filling", "2x2:1000", Expect::refuses_move, "s2222"},
+    {"filling", "2x2:3000", Expect::refuses_move, "s1333"},
+    {"filling", "2x2:1000", Expect::refuses_move, "s1222"},
+    {"filling", "2x2:1333", Expect::stands, {}, Outcome::solved},
+    {"filling", "2x2:1300", Expect::solve_says, {}, Outcome::solved},
 
     // Slitherlink, Rectangles, Slant
 
