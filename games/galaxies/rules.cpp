@@ -172,17 +172,30 @@ Result<State> Galaxies::parse_desc(const Params& params, std::string_view desc) 
     if (!dots)
         return dots.error();
 
-    const State state{.dots = std::make_shared<const Dots>(*dots),
-                      .sketch = Sketch(board),
-                      .held = std::vector<bool>(dots->size())};
+    State state{.dots = std::make_shared<const Dots>(*dots),
+                .sketch = Sketch(board),
+                .held = std::vector<bool>(dots->size())};
     if (!Solver(*dots, state.sketch).solver_obvious())
         return Error("Dots too close together");
+    // A board with one dot, at its centre, is one galaxy already.
+    state.solved = check_complete(*dots, state.sketch);
     return state;
 }
 
 std::optional<State> Galaxies::execute_move(const State& state, std::string_view move) {
-    std::optional<State> next = apply_commands(state, move, apply_command);
-    if (next && check_complete(*next->dots, next->sketch)) {
+    bool claims_solution = false;
+    const auto apply = [&](State& next, Scanner& in) {
+        claims_solution = claims_solution || in.peek() == 'S';
+        return apply_command(next, in);
+    };
+    std::optional<State> next = apply_commands(state, move, apply);
+    if (!next)
+        return std::nullopt;
+    const bool complete = check_complete(*next->dots, next->sketch);
+    // Solve's move always leaves a solution; one that does not comes from elsewhere.
+    if (claims_solution && !complete)
+        return std::nullopt;
+    if (complete) {
         next->solved = true;
         endGame();
     }

@@ -63,7 +63,7 @@ TEST(Galaxies, ARegionIsFinishedWhenItIsSymmetricAboutItsOnlyDot) {
     EXPECT_EQ(finished_after(TWO_DOTS, "E1,2;E3,2;E5,2;E2,3"), "###......") << "an edge inside";
     EXPECT_EQ(finished_after(TWO_DOTS, "E1,2;E3,2;E5,2;E1,4;E3,4;E5,4"), "###......") << "a dot cut in two";
     EXPECT_EQ(finished_after(TWO_DOTS, "E1,2;E3,2;E5,2;E2,3;E1,4"), "###......") << "not symmetric";
-    EXPECT_EQ(finished_after("3:am", "S"), ".........") << "two dots";
+    EXPECT_EQ(finished_after("3:am", "M1,1"), ".........") << "two dots";
     EXPECT_EQ(finished_after("3:m", "E2,3;E4,3;E3,2;E3,4"), "....#....") << "a ring without a dot";
 }
 

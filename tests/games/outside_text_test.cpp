@@ -41,6 +41,10 @@ const std::vector<Fixture> FIXTURES{
     {"filling", "2x2:1000", Expect::refuses_move, "s1222"},
     {"filling", "2x2:1333", Expect::stands, {}, Outcome::solved},
     {"filling", "2x2:1300", Expect::solve_says, {}, Outcome::solved},
+    {"galaxies", "3x3:ghg", Expect::refuses_move, "S"},
+    {"galaxies", "3x3:ghg", Expect::refuses_move, "S;E1,4;E3,4;E4,1;E4,3;E4,5;E2,5"},
+    {"galaxies", "3x3:ghg", Expect::solve_says, {}, Outcome::solved},
+    {"galaxies", "3x3:m", Expect::stands, {}, Outcome::solved},
 
     // Slitherlink, Rectangles, Slant
 
