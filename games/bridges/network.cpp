@@ -136,6 +136,10 @@ std::vector<bool> Network::spans_on_loops() const {
 
 Bridges::Verdict Network::map_check() const {
     const int n_islands = isize(shores_);
+    // A board without islands has nothing to join: it stands complete.
+    if (n_islands == 0)
+        return {.complete = true};
+
     Verdict verdict{.island_warnings = std::vector<bool>(n_islands),
                     .span_warnings =
                         chart_->allowloops ? std::vector<bool>(links_.size()) : spans_on_loops()};
@@ -148,7 +152,7 @@ Bridges::Verdict Network::map_check() const {
         if (missing(island) != 0)
             finished[dsf_canonify(groups, island)] = false;
 
-    if (n_islands > 0 && dsf_size(groups, 0) == n_islands) {
+    if (dsf_size(groups, 0) == n_islands) {
         verdict.complete = finished[dsf_canonify(groups, 0)];
         return verdict;
     }

@@ -199,7 +199,9 @@ Result<State> Bridges::parse_desc(const Params& params, std::string_view desc) {
         return islands.error();
     if (any_side_by_side(size, *islands))
         return Error("Game description has two islands side by side");
-    return State{Network(std::make_shared<const Chart>(params, std::move(*islands)))};
+    State state{Network(std::make_shared<const Chart>(params, std::move(*islands)))};
+    state.completed = state.network.map_check().complete;
+    return state;
 }
 
 std::string Bridges::join_command(Point from, Point to, int count) {

@@ -34,6 +34,7 @@ const std::vector<Fixture> FIXTURES{
         {"M0,0,-2147483648"}},
 
     // Bridges, Filling, Galaxies
+    {"bridges", "3x3:i", Expect::stands, {}, Outcome::solved},
     {"filling", "2x2:1000", Expect::refuses_move, "0_3"},
     {"filling", "2x2:1000", Expect::refuses_move, "0_0"},
     {"filling", "2x2:1000", Expect::refuses_move, "s2222"},
