@@ -20,4 +20,12 @@ std::optional<State> apply_commands(State state, std::string_view move, const au
     return state;
 }
 
+/// Whether one of the commands joined by ';' is exactly `command`, as a solve command is.
+inline bool has_command(std::string_view move, std::string_view command) {
+    for (Scanner in(move); !in.at_end();)
+        if (in.take_field(';') == command)
+            return true;
+    return false;
+}
+
 }  // namespace corvinta

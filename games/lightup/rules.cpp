@@ -186,6 +186,8 @@ Result<State> LightUp::parse_desc(const Params& params, std::string_view desc) {
     }
     if (filled > state.squares.area() || !in.at_end())
         return Error("Game description longer than expected");
+    // A board without a square to light, say, is over before it begins.
+    state.completed = state.grid_correct();
     return state;
 }
 
@@ -193,6 +195,9 @@ std::optional<State> LightUp::execute_move(const State& state, std::string_view 
     std::optional<State> next = apply_commands(state, move, apply_command);
     if (next && next->grid_correct())
         next->completed = true;
+    // Solve only ever leaves a solution; a solve move that does not can only come from a crafted file.
+    if (next && !next->grid_correct() && has_command(move, "S"))
+        return std::nullopt;
     return next;
 }
 
@@ -204,11 +209,18 @@ void LightUp::game_changed_state(Ui& ui, const State& /*oldstate*/, const State&
 }
 
 Result<std::string> LightUp::solve_game(const State& first, const State& current, const Aux& /*aux*/) {
-    // The player's own lights and marks are kept if they lead anywhere.
-    for (const State* start : {&current, &first})
-        if (Solver solver(*start); !start->grid_overlap() && solver.find_solution())
+    // The player's own lights and marks are kept if they lead anywhere. Whether there is no solution at all
+    // is for the puzzle alone to say, and only where the guessing did not stop at its depth.
+    bool gave_up = false;
+    for (const State* start : {&current, &first}) {
+        if (start->grid_overlap())
+            continue;
+        Solver solver(*start);
+        if (solver.find_solution())
             return move_to_solution(current, solver);
-    return Error("Puzzle is not self-consistent.");
+        gave_up = solver.gave_up();
+    }
+    return Error(gave_up ? "Unable to find a solution for this puzzle" : "Puzzle is not self-consistent.");
 }
 
 std::string LightUp::game_text_format(const State& state) {

@@ -19,6 +19,10 @@ public:
     /// Looks for any solution, with all the rules.
     bool find_solution();
 
+    /// Whether some line of guesses went deeper than is allowed, so that a search without an answer proves
+    /// nothing.
+    [[nodiscard]] bool gave_up() const { return gave_up_; }
+
     /// Of the solution, once either of the above has succeeded.
     [[nodiscard]] Mark mark(Point cell) const { return solution_[index(cell)].mark; }
     [[nodiscard]] bool number_used(Point cell) const { return solution_[index(cell)].used; }

@@ -50,6 +50,9 @@ const std::vector<Fixture> FIXTURES{
     // Slitherlink, Rectangles, Slant
 
     // Light Up, Map, Tents, Zavidade
+    {"lightup", "3x3b100s0d0#1", Expect::stands, {}, Outcome::solved},
+    {"lightup", "3x3:d4d", Expect::refuses_move, "S;L0,0"},
+    {"lightup", "7x7b20s0:zw", Expect::solve_says, "Unable to find a solution for this puzzle"},
 
     // SudoKu, Pattern, Unequal
 
