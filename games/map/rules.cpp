@@ -137,6 +137,11 @@ bool is_complete(const State& state) {
                                 [&](const Map::Border& border) { return state.clashes(border); });
 }
 
+/// Whether `aux` really is the solve move that the generator left. It may come from a save file.
+bool is_stored_solution(const State& current, const Aux& aux) {
+    return aux && has_command(*aux, "S") && Map::execute_move(current, *aux);
+}
+
 }  // namespace
 
 constinit const GameDescriptor map = describe<Map>();
@@ -205,6 +210,8 @@ Result<State> Map::parse_desc(const Params& params, std::string_view desc) {
     State state{std::make_shared<const Puzzle>(lay_out(std::move(*regions), *clues))};
     for (const int colour : *clues)
         state.paints.push_back({colour});
+    // Clues that colour every region leave nothing to do.
+    state.completed = is_complete(state);
     return state;
 }
 
@@ -221,6 +228,9 @@ std::string Map::encode_desc(const Grid<int>& regions, const Colouring& clues) {
 
 std::optional<State> Map::execute_move(const State& state, std::string_view move) {
     std::optional<State> next = apply_commands(state, move, apply_command);
+    // Solve only ever leaves a finished map; a solve move that does not can only come from a crafted file.
+    if (next && has_command(move, "S") && !is_complete(*next))
+        return std::nullopt;
     if (next && !next->completed && is_complete(*next)) {
         next->completed = true;
         endGame();
@@ -229,7 +239,7 @@ std::optional<State> Map::execute_move(const State& state, std::string_view move
 }
 
 Result<std::string> Map::solve_game(const State& first, const State& current, const Aux& aux) {
-    if (aux)
+    if (is_stored_solution(current, aux))
         return *aux;
 
     const Puzzle& puzzle = *first.map;

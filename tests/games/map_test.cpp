@@ -127,6 +127,17 @@ TEST(Map, SolveSaysWhyItFails) {
     EXPECT_EQ(Player(map, SMALL).solve().message(), "Unable to find a unique solution for this puzzle");
 }
 
+TEST(Map, SolveIgnoresAStoredSolutionThatIsWrong) {
+    const Map::State first = *Map::parse_desc({3, 3, 5}, "adbbbb,231a0");
+    const std::string right = "S;2:0;3:1;1:2;2:3;0:4";
+    for (const Aux& aux :
+         {Aux(right), Aux("S;2:0;3:1;1:2;1:3;0:4"), Aux("S"), Aux("2:3"), Aux("S;4:3"), Aux()}) {
+        const Result<std::string> move = Map::solve_game(first, first, aux);
+        ASSERT_TRUE(move) << aux.value_or("none");
+        EXPECT_EQ(*move, aux == right ? right : "S;2:3");
+    }
+}
+
 TEST(Map, EachPuzzleHasOneSolutionAndNeedsItsDifficulty) {
     for (const Difficulty difficulty :
          {Difficulty::easy, Difficulty::normal, Difficulty::hard, Difficulty::unreasonable}) {

@@ -53,6 +53,8 @@ const std::vector<Fixture> FIXTURES{
     {"lightup", "3x3b100s0d0#1", Expect::stands, {}, Outcome::solved},
     {"lightup", "3x3:d4d", Expect::refuses_move, "S;L0,0"},
     {"lightup", "7x7b20s0:zw", Expect::solve_says, "Unable to find a solution for this puzzle"},
+    {"map", "3x3n9:al,012301230", Expect::stands, {}, Outcome::solved},
+    {"map", "3x3n5:adbbbb,231a0", Expect::refuses_move, "S;0:3"},
 
     // SudoKu, Pattern, Unequal
 
