@@ -211,12 +211,22 @@ Result<State> Tents::parse_desc(const Params& params, std::string_view desc) {
     Result<Grid<Square>> grid = read_grid(grid_text, {params.w, params.h});
     if (!grid)
         return grid.error();
-    return State{.grid = std::move(*grid), .numbers = std::make_shared<const Numbers>(*numbers)};
+    // Tents that the description gives may already finish the puzzle.
+    const bool completed = is_solution(*grid, *numbers);
+    return State{.grid = std::move(*grid),
+                 .numbers = std::make_shared<const Numbers>(*numbers),
+                 .completed = completed};
 }
 
 std::optional<State> Tents::execute_move(const State& state, std::string_view move) {
     std::optional<State> next = apply_commands(state, move, apply_command);
-    if (next && is_solution(next->grid, *next->numbers)) {
+    if (!next)
+        return next;
+    const bool solved = is_solution(next->grid, *next->numbers);
+    // Solve only ever leaves a solution; a solve move that does not can only come from a crafted file.
+    if (!solved && has_command(move, "S"))
+        return std::nullopt;
+    if (solved) {
         next->completed = true;
         endGame();
     }
@@ -224,7 +234,9 @@ std::optional<State> Tents::execute_move(const State& state, std::string_view mo
 }
 
 Result<std::string> Tents::solve_game(const State& first, const State& /*current*/, const Aux& aux) {
-    if (aux)
+    // A stored solution may come from a save file. Its solve command clears all but the trees, so the first
+    // position tells whether it solves the puzzle.
+    if (aux && has_command(*aux, "S") && execute_move(first, *aux))
         return *aux;
     Solver solver(first.grid, *first.numbers);
     const Solver::Verdict verdict = solver.solve(Difficulty::tricky);

@@ -55,6 +55,8 @@ const std::vector<Fixture> FIXTURES{
     {"lightup", "7x7b20s0:zw", Expect::solve_says, "Unable to find a solution for this puzzle"},
     {"map", "3x3n9:al,012301230", Expect::stands, {}, Outcome::solved},
     {"map", "3x3n5:adbbbb,231a0", Expect::refuses_move, "S;0:3"},
+    {"tents", "4:_!_l_!_,1,0,0,1,1,0,0,1", Expect::stands, {}, Outcome::solved},
+    {"tents", "4:ala,1,0,0,1,1,0,0,1", Expect::refuses_move, "S;T0,0"},
 
     // SudoKu, Pattern, Unequal
 

@@ -110,6 +110,13 @@ TEST(Tents, SolveRefusesPuzzlesWithoutASolution) {
         EXPECT_EQ(Player(tents, id).solve().message(), "This puzzle is not self-consistent") << id;
 }
 
+TEST(Tents, SolveIgnoresAStoredSolutionThatIsWrong) {
+    const Tents::State first = *Tents::parse_desc({4, 4}, TWO_TREES.substr(2));
+    const std::string right = "S;T0,0;T3,3";
+    for (const Aux& aux : {Aux(right), Aux("S;T0,0;T2,3"), Aux("S"), Aux("T0,0;T3,3"), Aux("S;T1,0"), Aux()})
+        EXPECT_EQ(*Tents::solve_game(first, first, aux), right) << aux.value_or("none");
+}
+
 TEST(Tents, SolveIsPromptOnLinesWithCountlessLayouts) {
     // Forty trees in a row, any twenty of which may have their tents above them.
     std::string grid = "zzze";
