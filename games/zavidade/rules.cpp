@@ -193,8 +193,12 @@ std::optional<State> Zavidade::execute_move(const State& state, std::string_view
 
 Result<std::string> Zavidade::solve_game(const State& first, const State& /*current*/, const Aux& aux) {
     const Size size = first.numbers->extent();
-    if (aux)
-        return move_from_halves(size, *aux);
+    // The generator's halves may come from a save file, so they count only if they lay the whole set.
+    if (aux) {
+        std::string move = move_from_halves(size, *aux);
+        if (const std::optional<State> solved = execute_move(first, move); solved && solved->completed)
+            return move;
+    }
 
     Solver solver(*first.numbers);
     if (solver.solve() == Solver::Verdict::impossible)

@@ -62,6 +62,18 @@ TEST(Zavidade, SolveGivesWhatItKnowsOrAnError) {
     EXPECT_EQ(Player(zavidade, "1:010101").solve().message(), "This puzzle has no solution");
 }
 
+TEST(Zavidade, SolveIgnoresStoredHalvesThatAreWrong) {
+    // 1 0 0 above 0 1 1: the 0-1 stands on the left.
+    const Zavidade::State first = *Zavidade::parse_desc({.n = 1}, "100011");
+    for (const Aux& aux : {Aux("TLRBLR"), Aux("LRTLRB"), Aux("LRLRLR"), Aux("TLR"), Aux("TLRBLRLR"), Aux()}) {
+        const Result<std::string> move = Zavidade::solve_game(first, first, aux);
+        ASSERT_TRUE(move) << aux.value_or("none");
+        const std::optional<Zavidade::State> solved = Zavidade::execute_move(first, *move);
+        ASSERT_TRUE(solved) << aux.value_or("none");
+        EXPECT_TRUE(solved->completed) << aux.value_or("none");
+    }
+}
+
 TEST(Zavidade, IsWonByTapsThatDisplaceClashingDominoes) {
     Player player(zavidade, "1:100011");
     player.tap(TILING.centre({1, 0}));
