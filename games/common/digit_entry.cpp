@@ -18,7 +18,7 @@ std::optional<DigitMove> DigitBoard::parse_move(std::string_view text) const {
     const bool pencil = in.accept('P');
     const std::optional<Point> square = pencil || in.accept('R') ? in.cell(digits.extent()) : std::nullopt;
     const std::optional<int> digit = square && in.accept(',') ? in.integer() : std::nullopt;
-    if (!digit || *digit < EMPTY || *digit > digits.w())
+    if (!digit || *digit < EMPTY || *digit > digits.w() || immutable[*square])
         return std::nullopt;
     return DigitMove{*square, *digit, pencil && *digit != EMPTY};
 }

@@ -2,6 +2,7 @@
 //
 // Moves  "Rx,y,d" writes a digit, or empties the square if d is 0, and rubs out its pencil marks
 //        "Px,y,d" adds or removes a pencil mark; with d = 0 it is the same as "R"
+//        Neither touches a square that the puzzle gives.
 #pragma once
 
 #include "core/descriptor.h"
@@ -27,6 +28,7 @@ struct DigitBoard {
     /// A board of which the non-empty squares are the clues.
     explicit DigitBoard(const Grid<int>& clues);
 
+    /// Nothing for a move on a square that the puzzle gives.
     [[nodiscard]] std::optional<DigitMove> parse_move(std::string_view text) const;
     void apply(DigitMove move);
 };

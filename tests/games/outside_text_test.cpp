@@ -59,6 +59,12 @@ const std::vector<Fixture> FIXTURES{
     {"tents", "4:ala,1,0,0,1,1,0,0,1", Expect::refuses_move, "S;T0,0"},
 
     // SudoKu, Pattern, Unequal
+    {"solo", "2x2:b3_4_3_4_1_2_2_1_4_3_4_3_2_1", Expect::refuses_move, "R2,0,4"},
+    {"solo", "2x2:b3_4_3_4_1_2_2_1_4_3_4_3_2_1", Expect::refuses_move, "R2,0,0"},
+    {"solo", "2x2:b3_4_3_4_1_2_2_1_4_3_4_3_2_1", Expect::refuses_move, "P2,0,1"},
+    {"unequal", "3:0R,0R,0,0,1,0,b0", Expect::refuses_move, "R1,1,2"},
+    {"unequal", "3:0R,0R,0,0,1,0,b0", Expect::refuses_move, "R1,1,0"},
+    {"unequal", "3:0R,0R,0,0,1,0,b0", Expect::refuses_move, "P1,1,3"},
 
     // The hidden-information and move puzzles
 };
