@@ -36,11 +36,15 @@ bool is_complete(const State& state) {
            Pattern::compute_rowdata(state.squares) == *state.clues;
 }
 
-std::optional<State> solved(State state, std::string_view digits) {
-    if (isize(digits) != state.squares.area())
+/// The picture that a solve move shows, if it answers to the clues.
+std::optional<State> solved(State state, std::string_view move) {
+    Scanner in(move);
+    if (!in.accept('S') || isize(in.rest()) != state.squares.area())
         return std::nullopt;
-    std::ranges::transform(digits, state.squares.begin(),
+    std::ranges::transform(in.rest(), state.squares.begin(),
                            [](char digit) { return digit == '1' ? Square::full : Square::empty; });
+    if (!is_complete(state))
+        return std::nullopt;
     state.completed = state.cheated = true;
     return state;
 }
@@ -115,15 +119,15 @@ Result<State> Pattern::parse_desc(const Params& params, std::string_view desc) {
 }
 
 std::optional<State> Pattern::execute_move(const State& state, std::string_view move) {
-    Scanner in(move);
-    std::optional<State> next = in.accept('S') ? solved(state, in.rest()) : painted(state, in);
+    std::optional<State> next = move.starts_with('S') ? solved(state, move) : painted(state, Scanner(move));
     if (next && next->completed)
         endGame();
     return next;
 }
 
 Result<std::string> Pattern::solve_game(const State& first, const State& /*current*/, const Aux& aux) {
-    if (aux)
+    // The solution that came with the puzzle may come from a save file, so it is believed only if it is one.
+    if (aux && solved(first, *aux))
         return *aux;
     Solver solver(first.squares.extent());
     if (!solver.solve(*first.clues))

@@ -47,13 +47,32 @@ std::optional<Symmetry> read_symmetry(char letter, Scanner& in) {
     return std::nullopt;
 }
 
-std::optional<State> solved(State state, Scanner in) {
-    for (int& digit : state.board.digits) {
-        digit = in.number();
-        if (digit < 1 || digit > state.block.area())
+/// The grid that a solve move names, written as `encode_solve_move` writes it, if that grid is complete and
+/// keeps the puzzle's clues.
+std::optional<Grid<int>> read_solution(const State& state, std::string_view move) {
+    Scanner in(move);
+    if (!in.accept('S'))
+        return std::nullopt;
+    const DigitBoard& board = state.board;
+    Grid<int> grid = board.digits;
+    for (int square = 0; square < grid.area(); ++square) {
+        const std::optional<int> digit = square == 0 || in.accept(',') ? in.digits() : std::nullopt;
+        if (!digit || *digit < 1 || *digit > grid.w())
             return std::nullopt;
-        in.accept(',');
+        if (board.immutable[square] && *digit != board.digits[square])
+            return std::nullopt;
+        grid[square] = *digit;
     }
+    if (!in.at_end() || !latin_check(LatinLayout(state.block), grid))
+        return std::nullopt;
+    return grid;
+}
+
+std::optional<State> solved(State state, std::string_view move) {
+    std::optional<Grid<int>> solution = read_solution(state, move);
+    if (!solution)
+        return std::nullopt;
+    state.board.digits = *std::move(solution);
     state.completed = state.cheated = true;
     endGame();
     return state;
@@ -156,8 +175,8 @@ Result<State> Solo::parse_desc(const Params& params, std::string_view desc) {
 }
 
 std::optional<State> Solo::execute_move(const State& state, std::string_view move) {
-    if (Scanner in(move); in.accept('S'))
-        return solved(state, in);
+    if (move.starts_with('S'))
+        return solved(state, move);
 
     const std::optional<DigitMove> entry = state.board.parse_move(move);
     if (!entry)
@@ -172,7 +191,8 @@ std::optional<State> Solo::execute_move(const State& state, std::string_view mov
 }
 
 Result<std::string> Solo::solve_game(const State& first, const State& /*current*/, const Aux& aux) {
-    if (aux)
+    // The solution that came with the puzzle may come from a save file, so it is believed only if it is one.
+    if (aux && read_solution(first, *aux))
         return *aux;
     Grid<int> grid = first.board.digits;
     const LatinLayout layout(first.block);

@@ -68,20 +68,29 @@ bool check_complete(State& state) {
     return numbers.count(DigitBoard::EMPTY) == 0 && state.errors.count({}) == numbers.area();
 }
 
-std::optional<State> solved(State state, std::string_view characters) {
+/// The position that a solve move leaves, if it is complete and keeps the puzzle's given numbers.
+std::optional<State> solution_of(State state, std::string_view move) {
     Grid<int>& numbers = state.board.digits;
-    if (isize(characters) != numbers.area())
+    if (!move.starts_with('S') || isize(move) != numbers.area() + 1)
         return std::nullopt;
     for (int i = 0; i < numbers.area(); ++i) {
-        numbers[i] = Unequal::c2n(characters[i]).value_or(DigitBoard::EMPTY);
-        if (numbers[i] > numbers.w())
+        const int number = Unequal::c2n(move[i + 1]).value_or(DigitBoard::EMPTY);
+        if (number > numbers.w() || (state.board.immutable[i] && number != numbers[i]))
             return std::nullopt;
+        numbers[i] = number;
     }
     if (!check_complete(state))
         return std::nullopt;
-    state.completed = state.cheated = true;
-    endGame();
     return state;
+}
+
+std::optional<State> solved(const State& state, std::string_view move) {
+    std::optional<State> next = solution_of(state, move);
+    if (!next)
+        return std::nullopt;
+    next->completed = next->cheated = true;
+    endGame();
+    return next;
 }
 
 State hinted(State state) {
@@ -173,7 +182,7 @@ Result<State> Unequal::parse_desc(const Params& params, std::string_view desc) {
 
 std::optional<State> Unequal::execute_move(const State& state, std::string_view move) {
     if (move.starts_with('S'))
-        return solved(state, move.substr(1));
+        return solved(state, move);
     if (move == "H")
         return hinted(state);
 
@@ -190,7 +199,8 @@ std::optional<State> Unequal::execute_move(const State& state, std::string_view 
 }
 
 Result<std::string> Unequal::solve_game(const State& first, const State& /*current*/, const Aux& aux) {
-    if (aux)
+    // The solution that came with the puzzle may come from a save file, so it is believed only if it is one.
+    if (aux && solution_of(first, *aux))
         return *aux;
     Grid<int> numbers = first.board.digits;
     const LatinLayout layout(numbers.w());

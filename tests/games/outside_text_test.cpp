@@ -2,7 +2,11 @@
 // small crafted fixture and what must become of it; every game's own puzzles and files stay accepted.
 #include "tests/support/testing.h"
 
+#include "core/savefile.h"
+
 #include <fmt/format.h>
+
+#include <sstream>
 
 namespace corvinta::test {
 namespace {
@@ -14,6 +18,7 @@ enum class Expect {
     stands,        ///< Nothing more: the game stands at `outcome` as it starts.
     refuses_move,  ///< The move `text` is refused, and so is a save file that carries it.
     solve_says,    ///< Solve answers `text`, or succeeds where it is empty.
+    solves_with,   ///< Solve succeeds with the move `text`.
 };
 
 struct Fixture {
@@ -24,6 +29,7 @@ struct Fixture {
     Outcome outcome = Outcome::playing;        ///< How the game stands at the end.
     std::vector<std::string_view> moves = {};  ///< Made first, as a save file would carry them.
     std::string_view earlier = {};             ///< Started first, in the same mid-end.
+    std::string_view aux = {};                 ///< A stored solution, as a save file carries it.
 };
 
 // clang-format off
@@ -59,16 +65,36 @@ const std::vector<Fixture> FIXTURES{
     {"tents", "4:ala,1,0,0,1,1,0,0,1", Expect::refuses_move, "S;T0,0"},
 
     // SudoKu, Pattern, Unequal
+    {"solo", "2x2:b3_4_3_4_1_2_2_1_4_3_4_3_2_1", Expect::refuses_move, "S1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1"},
+    {"solo", "2x2:b3_4_3_4_1_2_2_1_4_3_4_3_2_1", Expect::refuses_move, "S 1 2"},
+    {"solo", "2x2:b3_4_3_4_1_2_2_1_4_3_4_3_2_1", Expect::refuses_move, "S2,1,3,4,3,4,2,1,1,2,4,3,4,3,1,2"},
     {"solo", "2x2:b3_4_3_4_1_2_2_1_4_3_4_3_2_1", Expect::refuses_move, "R2,0,4"},
     {"solo", "2x2:b3_4_3_4_1_2_2_1_4_3_4_3_2_1", Expect::refuses_move, "R2,0,0"},
     {"solo", "2x2:b3_4_3_4_1_2_2_1_4_3_4_3_2_1", Expect::refuses_move, "P2,0,1"},
+    {"solo", "2x2:b3_4_3_4_1_2_2_1_4_3_4_3_2_1", Expect::solves_with, "S1,2,3,4,3,4,1,2,2,1,4,3,4,3,2,1",
+        Outcome::solved, {}, {}, "S1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1"},
+    {"pattern", "3x2:1/2/1/3/1", Expect::refuses_move, "S000000"},
+    {"pattern", "3x2:1/2/1/3/1", Expect::solves_with, "S111010", Outcome::solved, {}, {}, "S111111"},
+    {"unequal", "3:0R,0R,0,0,1,0,b0", Expect::refuses_move, "S321132213"},
     {"unequal", "3:0R,0R,0,0,1,0,b0", Expect::refuses_move, "R1,1,2"},
     {"unequal", "3:0R,0R,0,0,1,0,b0", Expect::refuses_move, "R1,1,0"},
     {"unequal", "3:0R,0R,0,0,1,0,b0", Expect::refuses_move, "P1,1,3"},
+    {"unequal", "3:0R,0R,0,0,1,0,b0", Expect::solves_with, "S321213132", Outcome::solved, {}, {}, "S321132213"},
 
     // The hidden-information and move puzzles
 };
 // clang-format on
+
+/// Loads the game again with this solution stored beside it.
+Error load_with_aux(Player& player, std::string_view aux) {
+    const std::string_view name = player.midend().game.name;
+    std::istringstream saved(player.save());
+    SaveFile file = *read_savefile(saved, name);
+    file.auxinfo = std::string(aux);
+    std::ostringstream out;
+    write_savefile(out, name, file);
+    return player.load(out.str());
+}
 
 std::string name_of(const Fixture& fixture) {
     return fmt::format("{} {} {}", fixture.game, fixture.earlier, fixture.id);
@@ -88,6 +114,9 @@ TEST(OutsideText, IsBelievedOnlyAsFarAsItIsTrue) {
         }
         ASSERT_FALSE(started) << started.message();
         ASSERT_FALSE(player.load_with_moves(fixture.moves));
+        if (!fixture.aux.empty()) {
+            ASSERT_FALSE(load_with_aux(player, fixture.aux));
+        }
 
         switch (fixture.expect) {
         case Expect::reads_back:
@@ -102,6 +131,10 @@ TEST(OutsideText, IsBelievedOnlyAsFarAsItIsTrue) {
             break;
         case Expect::solve_says:
             EXPECT_EQ(player.solve().message(), fixture.text);
+            break;
+        case Expect::solves_with:
+            ASSERT_FALSE(player.solve());
+            EXPECT_EQ(player.last_move(), fixture.text);
             break;
         default:
             break;
