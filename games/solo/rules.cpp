@@ -171,7 +171,9 @@ Result<State> Solo::parse_desc(const Params& params, std::string_view desc) {
         return Error("Not enough data to fill grid");
     if (squares > clues.area())
         return Error("Too much data to fit in grid");
-    return State{.block = params.block(), .board = DigitBoard(clues)};
+    // A grid given full is over before it starts, if it is right.
+    const bool completed = latin_check(LatinLayout(params.block()), clues);
+    return State{.block = params.block(), .board = DigitBoard(clues), .completed = completed};
 }
 
 std::optional<State> Solo::execute_move(const State& state, std::string_view move) {

@@ -177,7 +177,11 @@ Result<State> Unequal::parse_desc(const Params& params, std::string_view desc) {
         return Error("Not enough data to fill grid");
     if (const Error error = check_signs(signs))
         return error;
-    return State{.board = DigitBoard(numbers), .signs = signs, .errors = Grid<Errors>(numbers.extent())};
+    State state{.board = DigitBoard(numbers), .signs = signs, .errors = Grid<Errors>(numbers.extent())};
+    // A grid given full is over before it starts, if it is right. A wrong one shows no errors, as it did.
+    State checked = state;
+    state.completed = check_complete(checked);
+    return state;
 }
 
 std::optional<State> Unequal::execute_move(const State& state, std::string_view move) {

@@ -71,6 +71,7 @@ const std::vector<Fixture> FIXTURES{
     {"solo", "2x2:b3_4_3_4_1_2_2_1_4_3_4_3_2_1", Expect::refuses_move, "R2,0,4"},
     {"solo", "2x2:b3_4_3_4_1_2_2_1_4_3_4_3_2_1", Expect::refuses_move, "R2,0,0"},
     {"solo", "2x2:b3_4_3_4_1_2_2_1_4_3_4_3_2_1", Expect::refuses_move, "P2,0,1"},
+    {"solo", "2x2:1_2_3_4_3_4_1_2_2_1_4_3_4_3_2_1", Expect::stands, {}, Outcome::solved},
     {"solo", "2x2:b3_4_3_4_1_2_2_1_4_3_4_3_2_1", Expect::solves_with, "S1,2,3,4,3,4,1,2,2,1,4,3,4,3,2,1",
         Outcome::solved, {}, {}, "S1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1"},
     {"pattern", "3x2:1/2/1/3/1", Expect::refuses_move, "S000000"},
@@ -79,6 +80,7 @@ const std::vector<Fixture> FIXTURES{
     {"unequal", "3:0R,0R,0,0,1,0,b0", Expect::refuses_move, "R1,1,2"},
     {"unequal", "3:0R,0R,0,0,1,0,b0", Expect::refuses_move, "R1,1,0"},
     {"unequal", "3:0R,0R,0,0,1,0,b0", Expect::refuses_move, "P1,1,3"},
+    {"unequal", "3:3R,2R,1,2,1,3,1,3,2", Expect::stands, {}, Outcome::solved},
     {"unequal", "3:0R,0R,0,0,1,0,b0", Expect::solves_with, "S321213132", Outcome::solved, {}, {}, "S321132213"},
 
     // The hidden-information and move puzzles
