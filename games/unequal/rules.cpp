@@ -22,8 +22,10 @@ constexpr int MIN_ORDER = 3, MAX_ORDER = 32;
 constexpr std::string_view CHARACTERS = " 1234567890ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 /// Recursive puzzles are made by a guessing search for each clue that might go, and by fifty attempts when
-/// they come out easier. An order of 10 takes seconds, 12 about a minute and 14 more than five.
-constexpr int MAX_RECURSIVE_ORDER = 12;
+/// they come out easier, so the time grows steeply with the order and varies widely from seed to seed. Up to
+/// an order of 8 it is a second and a half at most. At 9 most puzzles take half a second, but one in fifty
+/// takes ten seconds or more; at 10 half take more than ten seconds and some more than a minute.
+constexpr int MAX_RECURSIVE_ORDER = 8;
 
 /// Solve gives up after this many guesses divided by the board's area: a few seconds at most.
 constexpr int SOLVE_EFFORT = 2'000'000;

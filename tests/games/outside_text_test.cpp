@@ -82,6 +82,7 @@ const std::vector<Fixture> FIXTURES{
     {"unequal", "3:0R,0R,0,0,1,0,b0", Expect::refuses_move, "P1,1,3"},
     {"unequal", "3:3R,2R,1,2,1,3,1,3,2", Expect::stands, {}, Outcome::solved},
     {"unequal", "3:0R,0R,0,0,1,0,b0", Expect::solves_with, "S321213132", Outcome::solved, {}, {}, "S321132213"},
+    {"unequal", "11dr", Expect::refused, "The board is too large to generate a puzzle for"},
 
     // The hidden-information and move puzzles
 };

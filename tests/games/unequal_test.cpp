@@ -67,7 +67,7 @@ TEST(Unequal, RefusesBadText) {
 
 TEST(Unequal, RefusesToGenerateRecursivePuzzlesWhoseSearchWouldNeverEnd) {
     constexpr std::string_view TOO_LARGE = "The board is too large to generate a puzzle for";
-    expect_refusals(unequal, {{"12dr", ""}, {"13dr", TOO_LARGE}, {"32dr#1", TOO_LARGE}, {"32dx", ""}});
+    expect_refusals(unequal, {{"8dr", ""}, {"9dr", TOO_LARGE}, {"32dr#1", TOO_LARGE}, {"32dx", ""}});
     EXPECT_EQ(refusal(unequal, "32dr:" + std::string(32 * 32, ',')), "")
         << "a given puzzle of any size is played";
 }
