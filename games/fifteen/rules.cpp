@@ -92,6 +92,11 @@ Generated Fifteen::new_game_desc(const Params& params, RandomState& rs) {
     return {encode_tiles(tiles)};
 }
 
+Outcome Fifteen::game_outcome(const State& state) {
+    return state.completed || state.tiles == solved_tiles(state.tiles.extent()) ? Outcome::solved
+                                                                                : Outcome::playing;
+}
+
 Result<State> Fifteen::parse_desc(const Params& params, std::string_view desc) {
     Result<Grid<int>> tiles = parse_tiles({params.w, params.h}, desc, GAP);
     if (!tiles)

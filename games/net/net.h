@@ -74,6 +74,8 @@ struct Net : GameDefaults {
     static Config game_configure(const Params& params);
     static Params custom_params(const Config& config);
     static Result<State> parse_desc(const Params& params, std::string_view desc);
+    /// A board typed in may be complete before the first move.
+    static Outcome game_outcome(const State& state);
     static std::string encode_turn(Point cell, wires::Turn turn);
     static std::string encode_lock(Point cell);
     static std::optional<State> execute_move(const State& state, std::string_view move);

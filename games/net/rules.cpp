@@ -98,6 +98,8 @@ std::vector<Preset<Net::Params>> Net::presets() {
 void Net::decode_params(Params& params, std::string_view text) {
     Scanner in(text);
     decode_size(in, params.width, params.height);
+    // The text always says when the board wraps. How puzzles are generated is kept unless it says otherwise.
+    params.wrapping = false;
     while (!in.at_end()) {
         const char letter = in.next();
         if (letter == 'w')
@@ -154,6 +156,10 @@ Result<State> Net::parse_desc(const Params& params, std::string_view desc) {
     return State{{std::move(network->tiles), Grid<bool>(size)},
                  std::make_shared<const Grid<Sides>>(std::move(network->barriers)),
                  wrapping};
+}
+
+Outcome Net::game_outcome(const State& state) {
+    return state.completed || is_complete(state) ? Outcome::solved : Outcome::playing;
 }
 
 std::string Net::encode_turn(Point cell, Turn turn) {

@@ -100,6 +100,10 @@ Result<State> Sixteen::parse_desc(const Params& params, std::string_view desc) {
     return State{{.movetarget = params.movetarget}, std::move(*tiles)};
 }
 
+Outcome Sixteen::game_outcome(const State& state) {
+    return state.completed || std::ranges::is_sorted(state.tiles) ? Outcome::solved : Outcome::playing;
+}
+
 std::optional<State> Sixteen::execute_move(const State& state, std::string_view move) {
     const Size size = state.tiles.extent();
     State next = state;

@@ -217,6 +217,10 @@ std::optional<State> Twiddle::execute_move(const State& state, std::string_view 
     return next;
 }
 
+Outcome Twiddle::game_outcome(const State& state) {
+    return state.completed || grid_complete(state.tiles) ? Outcome::solved : Outcome::playing;
+}
+
 Result<std::string> Twiddle::solve_game(const State& /*first*/, const State& /*current*/,
                                         const Aux& /*aux*/) {
     return "S";

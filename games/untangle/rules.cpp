@@ -98,6 +98,10 @@ std::string Untangle::write_solution(const Layout& layout) {
     return text;
 }
 
+Outcome Untangle::game_outcome(const State& state) {
+    return state.completed || !state.graph->is_tangled(state.points) ? Outcome::solved : Outcome::playing;
+}
+
 std::optional<State> Untangle::execute_move(const State& state, std::string_view move) {
     State next = state;
     for (Scanner in(move); !in.at_end(); in.accept(';')) {

@@ -115,6 +115,8 @@ struct Untangle : GameDefaults {
     static std::string write_placement(Placement placement);
     static std::optional<Placement> read_placement(Scanner& in);
     static std::string write_solution(const Layout& layout);
+    /// A graph typed in may have no crossing to begin with.
+    static Outcome game_outcome(const State& state);
     static std::optional<State> execute_move(const State& state, std::string_view move);
 
     // solver.cpp

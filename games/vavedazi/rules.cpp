@@ -50,11 +50,14 @@ std::optional<State> solved(State state, std::string_view digits) {
     return state;
 }
 
+bool is_connected(const Grid<Sides>& tiles, const State& state) {
+    return compute_active(tiles, *state.barriers, state.source()).count(false) == 0;
+}
+
 State shifted(State state, LineShift shift) {
     shift_line(state.tiles, shift);
     state.last_shift = shift;
-    const bool wins =
-        !state.completed && compute_active(state.tiles, *state.barriers, state.source()).count(false) == 0;
+    const bool wins = !state.completed && is_connected(state.tiles, state);
     state.count_moves(1, wins);
     if (wins)
         endGame();
@@ -153,6 +156,10 @@ std::optional<State> Vavedazi::execute_move(const State& state, std::string_view
     if (!shift)
         return std::nullopt;
     return shifted(state, *shift);
+}
+
+Outcome Vavedazi::game_outcome(const State& state) {
+    return state.completed || is_connected(state.tiles, state) ? Outcome::solved : Outcome::playing;
 }
 
 Result<std::string> Vavedazi::solve_game(const State& /*first*/, const State& /*current*/, const Aux& aux) {

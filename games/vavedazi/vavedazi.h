@@ -59,6 +59,8 @@ struct Vavedazi : GameDefaults {
     static Result<State> parse_desc(const Params& params, std::string_view desc);
     static std::optional<State> execute_move(const State& state, std::string_view move);
     static Result<std::string> solve_game(const State& first, const State& current, const Aux& aux);
+    /// A board typed in may be joined up before the first move.
+    static Outcome game_outcome(const State& state);
     static bool game_timing_state(const State& /*state*/, Ui& /*ui*/) { return false; }
 
     // view.cpp

@@ -38,6 +38,16 @@ const std::vector<Fixture> FIXTURES{
     {"net", "3binf", Expect::refused, "Barrier probability may not be greater than 1"},
     {"twiddle", "3x3n2:2,1,3,4,5,6,7,8,9", Expect::shows, "2 1 3\n4 5 6\n7 8 9\n", Outcome::playing,
         {"M0,0,-2147483648"}},
+    {"net", "5x5:142763de6a4ed22cded412654", Expect::reads_back, "5x5:142763de6a4ed22cded412654",
+        Outcome::playing, {}, "5x5w#2"},
+    {"net", "2x1:14", Expect::stands, {}, Outcome::solved},
+    {"vavedazi", "3x3:9d4a3c216", Expect::stands, {}, Outcome::solved},
+    {"twiddle", "3x3n2:1,1,1,2,2,2,3,3,3", Expect::stands, {}, Outcome::solved},
+    {"twiddle", "2x2n2o:1u2u3u4u", Expect::stands, {}, Outcome::solved},
+    {"sixteen", "3x3:1,2,3,4,5,6,7,8,9", Expect::stands, {}, Outcome::solved},
+    {"fifteen", "2x2:1,2,3,0", Expect::stands, {}, Outcome::solved},
+    {"fifteen", "3x2:1,2,3,4,0,5", Expect::stands, {}, Outcome::solved, {"M2,1"}},
+    {"untangle", "4:0-1,1-2,2-3", Expect::stands, {}, Outcome::solved},
 
     // Bridges, Filling, Galaxies
     {"bridges", "3x3:i", Expect::stands, {}, Outcome::solved},
