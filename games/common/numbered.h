@@ -30,6 +30,9 @@ std::string encode_tiles(const Grid<int>& tiles);
 /// Reads one tile of a description, with the comma that follows all but the `last`.
 Result<int> read_tile(Scanner& in, bool last);
 
+/// For a description whose tiles no move can put in order.
+inline constexpr Error UNSOLVABLE_ORDER("This arrangement of tiles cannot be solved");
+
 /// Reads a description that holds each number from `lowest` upwards once.
 Result<Grid<int>> parse_tiles(Size size, std::string_view desc, int lowest);
 

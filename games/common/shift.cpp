@@ -2,16 +2,27 @@
 
 #include "core/input.h"
 #include "core/scanner.h"
+#include "games/common/numbered.h"
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace corvinta {
 namespace {
 
 constexpr int sign_of(ShiftSense sense) {
     return sense == ShiftSense::right_and_down ? 1 : -1;
+}
+
+/// Each tile's place in the sorted order of tiles that all differ.
+std::vector<int> ranks(const Grid<int>& tiles, const std::vector<int>& sorted) {
+    std::vector<int> ranks;
+    for (const int tile : tiles)
+        ranks.push_back(static_cast<int>(std::ranges::lower_bound(sorted, tile) - sorted.begin()));
+    return ranks;
 }
 
 }  // namespace
@@ -31,6 +42,19 @@ std::optional<LineShift> parse_shift(std::string_view move, Size board, ShiftSen
     if (line < 0 || line >= (is_row ? board.h : board.w) || std::abs(amount) != 1)
         return std::nullopt;
     return LineShift{line, (is_row ? STEP_RIGHT : STEP_DOWN) * (amount * sign_of(sense))};
+}
+
+bool can_shift_into(const Grid<int>& from, const Grid<int>& to) {
+    std::vector<int> sorted(from.begin(), from.end());
+    std::ranges::sort(sorted);
+    std::vector<int> wanted(to.begin(), to.end());
+    std::ranges::sort(wanted);
+    if (from.extent() != to.extent() || sorted != wanted)
+        return false;
+    const Size board = from.extent();
+    if (board.w % 2 == 0 || board.h % 2 == 0 || std::ranges::adjacent_find(sorted) != sorted.end())
+        return true;
+    return perm_parity(ranks(from, sorted)) == perm_parity(ranks(to, sorted));
 }
 
 std::vector<LineShift> all_shifts(Size board) {

@@ -45,6 +45,11 @@ void shift_line(Grid<T>& grid, LineShift shift) {
         std::swap(grid[entry], grid[p]);
 }
 
+/// Whether shifts of rows and columns can put the tiles `from` in the order `to`. They can give the same
+/// tiles any order, except on a board whose sides are both odd: there every shift is an even permutation, so
+/// tiles that all differ keep the parity of their order.
+bool can_shift_into(const Grid<int>& from, const Grid<int>& to);
+
 /// Which way a positive number shifts in a game's moves.
 enum class ShiftSense { right_and_down, left_and_up };
 

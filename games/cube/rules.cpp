@@ -157,6 +157,11 @@ Result<State> Cube::parse_desc(const Params& params, std::string_view desc) {
     if (!start || !in.at_end())
         return Error("Expected decimal integer after ','");
 
+    // The faces start plain, and a face only ever lands on the squares of its class.
+    for (const std::vector<int>& cells : cells_by_class(params))
+        if (std::ranges::count_if(cells, [&](int cell) { return (*blue)[cell]; }) < faces_per_class(params))
+            return Error("Not enough blue squares to make every face blue");
+
     return State{.params = params,
                  .cells = std::make_shared<Cells>(enum_grid_squares(params)),
                  .blue_cells = *blue,

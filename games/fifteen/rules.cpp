@@ -101,7 +101,10 @@ Result<State> Fifteen::parse_desc(const Params& params, std::string_view desc) {
     Result<Grid<int>> tiles = parse_tiles({params.w, params.h}, desc, GAP);
     if (!tiles)
         return tiles.error();
-    return state_of(std::move(*tiles));
+    State state = state_of(std::move(*tiles));
+    if (perm_parity(state.tiles) != solvable_parity(state.tiles.extent(), state.gap_pos))
+        return UNSOLVABLE_ORDER;
+    return state;
 }
 
 std::optional<State> Fifteen::execute_move(const State& state, std::string_view move) {

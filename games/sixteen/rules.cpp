@@ -97,6 +97,8 @@ Result<State> Sixteen::parse_desc(const Params& params, std::string_view desc) {
     Result<Grid<int>> tiles = parse_tiles({params.w, params.h}, desc, 1);
     if (!tiles)
         return tiles.error();
+    if (!can_shift_into(*tiles, tiles_in_order(tiles->extent())))
+        return UNSOLVABLE_ORDER;
     return State{{.movetarget = params.movetarget}, std::move(*tiles)};
 }
 

@@ -18,6 +18,12 @@ bool is_within_limits(Untangle::Position p) {
            Rect::around({}, Untangle::MAX_COORDINATE * p.d).contains({p.x, p.y});
 }
 
+/// A point dropped off the board could never be picked up again.
+bool is_on_board(Untangle::Position p, int side) {
+    const std::int64_t extent = widen(side) * p.d;
+    return p.x >= 0 && p.y >= 0 && p.x < extent && p.y < extent;
+}
+
 }  // namespace
 
 constinit const GameDescriptor untangle = describe<Untangle>();
@@ -70,6 +76,9 @@ Result<State> Untangle::parse_desc(const Params& params, std::string_view desc) 
         if (a == b)
             return Error("Point joined to itself in game description");
         graph->addedge(a, b);
+        // A graph drawn without crossings has at most 3n - 6 edges.
+        if (isize(graph->edges()) > 3 * params.n - 6)
+            return Error("Too many edges for any layout without crossings");
     }
     return State{.side = board_side(params.n), .points = make_circle(params.n), .graph = graph};
 }
@@ -110,7 +119,8 @@ std::optional<State> Untangle::execute_move(const State& state, std::string_view
             in.accept(';');
         }
         const std::optional<Placement> placement = read_placement(in);
-        if (!placement || placement->point < 0 || placement->point >= isize(next.points))
+        if (!placement || placement->point < 0 || placement->point >= isize(next.points) ||
+            !is_on_board(placement->position, state.side))
             return std::nullopt;
         next.points[placement->point] = placement->position;
     }

@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace corvinta {
 namespace {
 
@@ -39,19 +41,26 @@ Grid<Sides> shuffled(Grid<Sides> tiles, int moves, RandomState& rs) {
     return tiles;
 }
 
+bool is_connected(const Grid<Sides>& tiles, const State& state) {
+    return compute_active(tiles, *state.barriers, state.source()).count(false) == 0;
+}
+
+Grid<int> bits_of(const Grid<Sides>& tiles) {
+    Grid<int> bits(tiles.extent());
+    std::ranges::transform(tiles, bits.begin(), &Sides::bits);
+    return bits;
+}
+
+/// A solution is the puzzle's own tiles, in an order that shifts can make, joined to the source.
 std::optional<State> solved(State state, std::string_view digits) {
     std::optional<Grid<Sides>> tiles = parse_wires(state.tiles.extent(), digits);
-    if (!tiles)
+    if (!tiles || !can_shift_into(bits_of(state.tiles), bits_of(*tiles)) || !is_connected(*tiles, state))
         return std::nullopt;
     state.tiles = std::move(*tiles);
     state.last_shift.reset();
     state.count_solve();
     endGame();
     return state;
-}
-
-bool is_connected(const Grid<Sides>& tiles, const State& state) {
-    return compute_active(tiles, *state.barriers, state.source()).count(false) == 0;
 }
 
 State shifted(State state, LineShift shift) {

@@ -38,14 +38,14 @@ TEST(Cube, RefusesBadText) {
                               {"c3x3:F000,1", "Expected ',' after hex digits"},
                               {"c3x3:f00,-1", "Expected decimal integer after ','"},
                           });
-    expect_refused_moves(Player(cube, "c3x3:000,99"), {"", "L", "U", "r"});
-    expect_refused_moves(Player(cube, "t1x2:0000,6"), {"U"});
+    expect_refused_moves(Player(cube, "c3x3:FFF,99"), {"", "L", "U", "r"});
+    expect_refused_moves(Player(cube, "t1x2:FFFF,6"), {"U"});
 }
 
 TEST(Cube, TapsAndKeysChooseAnEdgeOfTheCell) {
-    constexpr std::string_view SQUARE = "c3x3:000,4";
-    constexpr std::string_view POINTING_UP = "t2x2:000000,3";
-    constexpr std::string_view POINTING_DOWN = "t2x2:000000,6";
+    constexpr std::string_view SQUARE = "c3x3:FFF,4";
+    constexpr std::string_view POINTING_UP = "t2x2:FFFFFF,3";
+    constexpr std::string_view POINTING_DOWN = "t2x2:FFFFFF,6";
     const struct {
         std::string_view id;
         Point way;
@@ -84,7 +84,7 @@ TEST(Cube, IsWonByTapsAndThenSwapsNoMore) {
 }
 
 TEST(Cube, ARollEndsWithTheSolidOnTheNextCell) {
-    for (const std::string_view id : {"t2x2:000000,3", "o2x2:000000,6", "i2x2:000000,3", "c3x3:000,4"}) {
+    for (const std::string_view id : {"t2x2:FFFFFF,3", "o2x2:FFFFFF,6", "i2x2:FFFFFF,3", "c3x3:FFF,4"}) {
         const Cube::State before = Player(cube, id).state<Cube>();
         const Cube::Solid& solid = Cube::solid_of(before.params);
         for (const std::string_view move : {"L", "R", "U", "D"}) {
