@@ -15,8 +15,13 @@ void MoveTally::count_solve() {
     used_solve = true;
 }
 
-Error check_move_target(int movetarget) {
-    return movetarget < 0 ? Error("Number of shuffling moves may not be negative") : Error();
+Error check_move_target(int movetarget, std::int64_t tiles, bool full) {
+    static_assert(MAX_SHUFFLES_PER_TILE == 10000, "The message names the bound");
+    if (movetarget < 0)
+        return Error("Number of shuffling moves may not be negative");
+    if (full && movetarget > tiles * MAX_SHUFFLES_PER_TILE)
+        return Error("Number of shuffling moves may not be more than 10000 for each tile");
+    return {};
 }
 
 std::string encode_move_target(int movetarget) {

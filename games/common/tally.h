@@ -3,6 +3,7 @@
 
 #include "core/result.h"
 
+#include <cstdint>
 #include <string>
 
 namespace corvinta {
@@ -21,7 +22,14 @@ struct MoveTally {
     void count_solve();
 };
 
-Error check_move_target(int movetarget);
+/// A shuffle of more moves than this for each tile mixes a board no further than a shorter one: the shuffles
+/// that the games choose for themselves make a handful of moves a tile, and a random walk of shifts or turns
+/// has forgotten where it began long before this. Beyond it a typed number would only make a small board
+/// take minutes to generate; the bound grows with the board, so a large one keeps room to match.
+inline constexpr int MAX_SHUFFLES_PER_TILE = 10000;
+
+/// Refuses a negative number and, for a board that is to be generated (`full`), one beyond the bound.
+Error check_move_target(int movetarget, std::int64_t tiles, bool full);
 
 /// "m20" for a parameter string, or nothing without a target.
 std::string encode_move_target(int movetarget);

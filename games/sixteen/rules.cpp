@@ -70,10 +70,10 @@ std::string Sixteen::encode_params(const Params& params, bool /*full*/) {
     return fmt::format("{}x{}{}", params.w, params.h, encode_move_target(params.movetarget));
 }
 
-Error Sixteen::validate_params(const Params& params, bool /*full*/) {
+Error Sixteen::validate_params(const Params& params, bool full) {
     if (params.w < 2 || params.h < 2)
         return Error("Width and height must both be at least two");
-    if (const Error error = check_move_target(params.movetarget))
+    if (const Error error = check_move_target(params.movetarget, widen(params.w) * params.h, full))
         return error;
     return check_board_limits(params.w, params.h);
 }

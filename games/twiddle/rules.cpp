@@ -139,7 +139,7 @@ Error Twiddle::validate_params(const Params& params, bool full) {
         return Error("Width must be at least the rotation radius");
     if (params.h < params.n)
         return Error("Height must be at least the rotation radius");
-    if (const Error error = check_move_target(params.movetarget))
+    if (const Error error = check_move_target(params.movetarget, widen(params.w) * params.h, full))
         return error;
     if (const Error error = check_board_limits(params.w, params.h))
         return error;

@@ -112,12 +112,12 @@ std::string Vavedazi::encode_params(const Params& params, bool full) {
     return text + encode_move_target(params.movetarget);
 }
 
-Error Vavedazi::validate_params(const Params& params, bool /*full*/) {
+Error Vavedazi::validate_params(const Params& params, bool full) {
     if (params.width < 2 || params.height < 2)
         return Error("Width and height must both be greater than one");
     if (const Error error = check_barrier_probability(params.barrier_probability))
         return error;
-    if (const Error error = check_move_target(params.movetarget))
+    if (const Error error = check_move_target(params.movetarget, widen(params.width) * params.height, full))
         return error;
     return check_board_limits(params.width, params.height);
 }
