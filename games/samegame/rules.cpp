@@ -6,6 +6,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace corvinta {
 namespace {
 
@@ -47,9 +49,50 @@ bool has_move(const State& state) {
     });
 }
 
+/// Notes whether the board is cleared, or has no move left.
+State standing(State state) {
+    state.complete = state.tiles.count(EMPTY) == state.tiles.area();
+    state.impossible = !has_move(state);
+    return state;
+}
+
+/// The indices of a move, which must be the whole of one region of two or more tiles.
+std::optional<std::vector<int>> read_region(const State& state, std::string_view text) {
+    std::vector<int> places;
+    Scanner in(text);
+    do {
+        const std::optional<int> place = in.digits();
+        if (!place || *place >= state.tiles.area())
+            return std::nullopt;
+        places.push_back(*place);
+    } while (in.accept(','));
+    if (!in.at_end())
+        return std::nullopt;
+
+    std::ranges::sort(places);
+    const Point first = state.tiles.point(places.front());
+    if (places.size() < 2 || state.tiles[first] == EMPTY || state.region(first) != places)
+        return std::nullopt;
+    return places;
+}
+
 }  // namespace
 
 constinit const GameDescriptor samegame = describe<Samegame>();
+
+std::vector<int> State::region(Point start) const {
+    Grid<bool> reached(tiles.extent());
+    reached[start] = true;
+    std::vector<int> region{reached.index(start)};
+    for (int next = 0; next < isize(region); ++next) {
+        const Point p = reached.point(region[next]);
+        for (const Point step : ORTHOGONAL_STEPS)
+            if (matches(p, step) && !std::exchange(reached[p + step], true))
+                region.push_back(reached.index(p + step));
+    }
+    std::ranges::sort(region);
+    return region;
+}
 
 std::vector<Preset<Params>> Samegame::presets() {
     std::vector<Preset<Params>> presets;
@@ -112,28 +155,22 @@ Result<State> Samegame::parse_desc(const Params& params, std::string_view desc) 
             return Error("Colour out of range");
         state.tiles[i] = *colour;
     }
-    return state;
+    return standing(std::move(state));
 }
 
 std::optional<State> Samegame::execute_move(const State& state, std::string_view move) {
     Scanner in(move);
-    if (!in.accept('M'))
+    const std::optional<std::vector<int>> region =
+        in.accept('M') ? read_region(state, in.rest()) : std::nullopt;
+    if (!region)
         return std::nullopt;
 
     State next = state;
-    int removed = 0;
-    for (; !in.at_end(); ++removed) {
-        const std::optional<int> place = in.digits();
-        if (!place || *place >= next.tiles.area())
-            return std::nullopt;
-        next.tiles[*place] = EMPTY;
-        in.accept(',');
-    }
-    next.score += next.npoints(removed);
+    for (const int place : *region)
+        next.tiles[place] = EMPTY;
+    next.score += next.npoints(isize(*region));
     next.tiles = settled(next.tiles);
-    next.complete = next.tiles.count(EMPTY) == next.tiles.area();
-    next.impossible = !has_move(next);
-    return next;
+    return standing(std::move(next));
 }
 
 Outcome Samegame::game_outcome(const State& state) {

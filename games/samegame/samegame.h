@@ -3,7 +3,7 @@
 //
 // Parameters   "5x5c3s2": size, colours and scoring offset; a final "r" for a board that may be insoluble
 // Description  the colours row by row, 0 for an empty place: "1,2,2,1"
-// Moves        "M3,4,9" removes the tiles with these indices
+// Moves        "M3,4,9" removes a region of two or more tiles of one colour, given by all its indices
 #pragma once
 
 #include "core/game.h"
@@ -47,6 +47,9 @@ struct Samegame : GameDefaults {
         [[nodiscard]] bool matches(Point p, Point step) const {
             return tiles.contains(p + step) && tiles[p + step] == tiles[p];
         }
+
+        /// The indices of the places of one colour that are joined to `start`, in rising order.
+        [[nodiscard]] std::vector<int> region(Point start) const;
     };
 
     struct Ui {

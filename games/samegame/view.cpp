@@ -44,21 +44,6 @@ constexpr Tiling tiling_for(int tilesize) {
     return {tilesize, tilesize / 2};
 }
 
-/// The indices of the tiles of one colour that are joined to `start`, in rising order.
-std::vector<int> region_at(const State& state, Point start) {
-    Grid<bool> reached(state.tiles.extent());
-    reached[start] = true;
-    std::vector<int> region{reached.index(start)};
-    for (int next = 0; next < isize(region); ++next) {
-        const Point p = reached.point(region[next]);
-        for (const Point step : ORTHOGONAL_STEPS)
-            if (state.matches(p, step) && !std::exchange(reached[p + step], true))
-                region.push_back(reached.index(p + step));
-    }
-    std::ranges::sort(region);
-    return region;
-}
-
 bool is_selected(const State& state, const Ui& ui, Point p) {
     return std::ranges::binary_search(ui.selected, state.tiles.index(p));
 }
@@ -66,7 +51,7 @@ bool is_selected(const State& state, const Ui& ui, Point p) {
 /// The first touch selects a region and the second removes it.
 Move touch(const State& state, Ui& ui, Point p, int button) {
     if (!is_selected(state, ui, p)) {
-        ui.selected = region_at(state, p);
+        ui.selected = state.region(p);
         if (ui.selected.size() < 2)
             ui.selected.clear();
         return UI_ONLY;

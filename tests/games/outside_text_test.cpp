@@ -122,6 +122,13 @@ const std::vector<Fixture> FIXTURES{
     {"unequal", "11dr", Expect::refused, "The board is too large to generate a puzzle for"},
 
     // The hidden-information and move puzzles
+    {"samegame", "2x2c2r#8", Expect::stands, {}, Outcome::lost},
+    {"samegame", "2x2:0,0,0,0", Expect::stands, {}, Outcome::solved},
+    {"samegame", "2x2:1,1,2,2", Expect::refuses_move, "M0,0,0,0,0"},
+    {"samegame", "2x2:1,1,2,2", Expect::refuses_move, "M0,1,0"},
+    {"samegame", "2x2:1,1,2,2", Expect::refuses_move, "M"},
+    {"samegame", "5x2:1,1,2,2,3,3,1,1,2,2", Expect::refuses_move, "M3,4,9"},
+    {"samegame", "5x2:1,1,2,2,3,3,1,1,2,2", Expect::refuses_move, "M4"},
 };
 // clang-format on
 
