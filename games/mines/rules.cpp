@@ -55,6 +55,8 @@ Result<MineLayout> parse_mines(Scanner in, Size size) {
     for (int i = 0; i < field.area(); ++i)
         field[i] = (bitmap[i / 8] & bit_in_byte(i)) != 0;
     const int count = field.count(true);
+    if (count > size.area() - FREE_SQUARES)
+        return TOO_MANY_MINES;
     return MineLayout{.count = count, .mines = std::move(field)};
 }
 
@@ -285,8 +287,12 @@ Result<State> Mines::parse_desc(const Params& params, std::string_view desc) {
     if (!start)
         return start.error();
     Result<State> state = covered_board(size, parse_mines(in, size));
-    if (state)
-        open_square(*state, *start);
+    if (!state)
+        return state;
+    // The first opening is safe; a layout that says otherwise was made by no game.
+    if (state->has_mine(*start))
+        return Error("Initial square contains a mine");
+    open_square(*state, *start);
     return state;
 }
 
@@ -299,6 +305,8 @@ State Mines::new_game(Midend* me, const Params& params, std::string_view desc) {
 std::optional<State> Mines::execute_move(const State& state, std::string_view move) {
     if (move == "S")
         return state.layout->mines ? std::optional(solved(state)) : std::nullopt;
+    if (state.is_over())
+        return std::nullopt;
 
     std::optional<Turn> turn = apply_commands(Turn(state), move, std::mem_fn(&Turn::play));
     return turn ? std::optional(std::move(*turn).commit()) : std::nullopt;

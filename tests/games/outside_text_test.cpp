@@ -122,6 +122,10 @@ const std::vector<Fixture> FIXTURES{
     {"unequal", "11dr", Expect::refused, "The board is too large to generate a puzzle for"},
 
     // The hidden-information and move puzzles
+    {"mines", "9x9:8,8,m000000000000000000000", Expect::refused, "Initial square contains a mine"},
+    {"mines", "3x3:uff8", Expect::refused, "Too many mines for grid size"},
+    {"mines", "4x4:0,0,u0001", Expect::refuses_move, "O3,3", Outcome::solved},
+    {"mines", "4x4:u0001", Expect::refuses_move, "F0,0", Outcome::lost, {"O3,3"}},
     {"samegame", "2x2c2r#8", Expect::stands, {}, Outcome::lost},
     {"samegame", "2x2:0,0,0,0", Expect::stands, {}, Outcome::solved},
     {"samegame", "2x2:1,1,2,2", Expect::refuses_move, "M0,0,0,0,0"},
