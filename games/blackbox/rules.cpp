@@ -178,7 +178,8 @@ Result<State> Blackbox::parse_desc(const Params& params, std::string_view desc) 
         const Point ball{bytes[i] + 1, bytes[i + 1] + 1};
         if (!params.inside().contains(ball))
             return CORRUPTED;
-        state.grid[ball].ball = true;
+        if (std::exchange(state.grid[ball].ball, true))
+            return Error("Game description places two balls in one cell");
     }
     return state;
 }

@@ -237,6 +237,9 @@ Move Blackbox::interpret_move(const State& state, Ui& ui, const DrawState& ds, P
     // Rounding towards zero gives the border above and to the left to the rim.
     const Point p = (at - tiling_for(ds.tilesize).corner({})) / ds.tilesize;
     if (const std::optional<int> laser = grid2range(state.params, p); laser && button == BUTTON_LEFT_PRESS) {
+        // Once the box is open, only the lasers that were fired can be looked at.
+        if (!state.lasers[*laser].fate && state.revealed)
+            return NO_MOVE;
         ui.held_laser = laser;
         if (state.lasers[*laser].fate)
             return UI_ONLY;

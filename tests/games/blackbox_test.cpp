@@ -129,6 +129,23 @@ TEST(Blackbox, SolveCountsWrongAndMissedBalls) {
     expect_refused_moves(player, {"T1,1", "LB1,1"});
 }
 
+TEST(Blackbox, OnceOpenOnlyTheFiredLasersCanBeHeld) {
+    Player player(blackbox, box_id({4, 4}, {{2, 2}}));
+    ASSERT_FALSE(player.solve());
+    const auto hold = [&](int laser) {
+        const Tiling tiling{player.tilesize(), player.tilesize() / 2};
+        player.event(tiling.centre(Blackbox::range2grid({4, 4}, laser).at), BUTTON_LEFT_PRESS);
+        const std::optional<int> held = player.ui<Blackbox>().held_laser;
+        player.event({}, BUTTON_LEFT_RELEASE);
+        return held;
+    };
+    // The opening fired the laser down the first column, which the ball turns, and not the one down the last.
+    const std::vector<Blackbox::Laser>& lasers = player.state<Blackbox>().lasers;
+    ASSERT_TRUE(lasers[0].fate && !lasers[3].fate);
+    EXPECT_EQ(hold(0), 0);
+    EXPECT_EQ(hold(3), std::nullopt);
+}
+
 TEST(Blackbox, LocksKeepTheStylusOut) {
     Player player(blackbox, box_id({4, 3}, {{2, 2}}));
     tap(player, {{1, 1}, {2, 1}, {0, 1}, {3, 2}, {3, 4}}, BUTTON_RIGHT_PRESS);

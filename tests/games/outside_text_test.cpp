@@ -126,6 +126,8 @@ const std::vector<Fixture> FIXTURES{
     {"mines", "3x3:uff8", Expect::refused, "Too many mines for grid size"},
     {"mines", "4x4:0,0,u0001", Expect::refuses_move, "O3,3", Outcome::solved},
     {"mines", "4x4:u0001", Expect::refuses_move, "F0,0", Outcome::lost, {"O3,3"}},
+    {"blackbox", "w8h8m5M5:b1ec62aa2ebfbdcaeac5f3a1", Expect::refused,
+        "Game description places two balls in one cell"},
     {"samegame", "2x2c2r#8", Expect::stands, {}, Outcome::lost},
     {"samegame", "2x2:0,0,0,0", Expect::stands, {}, Outcome::solved},
     {"samegame", "2x2:1,1,2,2", Expect::refuses_move, "M0,0,0,0,0"},
