@@ -23,7 +23,7 @@ int count_of(const Row& row, int colour) {
 std::optional<State> guessed(State state, std::string_view text) {
     const Guess::Params& params = state.params;
     const std::optional<Row> row = Guess::parse_row(params, text);
-    if (state.is_over() || !row || (!params.allow_blank && count_of(*row, Guess::HOLE) > 0))
+    if (state.is_over() || !row || !Guess::is_markable(params, *row))
         return std::nullopt;
 
     state.guesses.push_back(*row);
@@ -112,6 +112,9 @@ Result<State> Guess::parse_desc(const Params& params, std::string_view desc) {
             return Error("Game description is corrupted");
         state.solution.push_back({colour});
     }
+    // A row that could never be guessed; having no holes, it can only repeat a colour.
+    if (!is_markable(params, state.solution))
+        return Error("Game description repeats a colour, which these settings do not allow");
     return state;
 }
 
@@ -146,14 +149,15 @@ std::string Guess::encode_row(const Row& row) {
 std::optional<Row> Guess::parse_row(const Params& params, std::string_view text) {
     Row row(params.npegs);
     Scanner in(text);
-    for (Peg& peg : row) {
-        Scanner entry(in.take_field(','));
-        peg.colour = entry.number();
-        peg.held = entry.accept('_');
-        if (peg.colour < HOLE || peg.colour > params.ncolours)
+    for (int i = 0; i < params.npegs; ++i) {
+        if (i > 0 && !in.accept(','))
             return std::nullopt;
+        const std::optional<int> colour = in.digits();
+        if (!colour || *colour > params.ncolours)
+            return std::nullopt;
+        row[i] = {*colour, in.accept('_')};
     }
-    return row;
+    return in.at_end() ? std::optional(row) : std::nullopt;
 }
 
 bool Guess::is_markable(const Params& params, const Row& row) {
