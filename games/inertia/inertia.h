@@ -3,7 +3,8 @@
 // Parameters   "10x8"
 // Description  a letter for each square: b blank, g gem, m mine, s stop, w wall, S the ball on a stop
 // Moves        a digit slides the ball: 0 up, 1 up and right, and so on clockwise to 7
-//              "S" and any number of such digits attaches them as hints; the ball stays where it is
+//              "S" and the digits of slides that collect every gem attaches them as hints; the ball stays
+//              where it is, and comes back to life if it was dead
 #pragma once
 
 #include "core/game.h"

@@ -58,6 +58,16 @@ void slide(State& state, int direction) {
     } while (state.grid[state.ball] != Square::stop && state.can_slide(direction));
 }
 
+/// Whether the slides, from where the ball lies, are all allowed, and collect every gem without a death.
+bool collects_every_gem(State state, const std::vector<int>& slides) {
+    for (const int direction : slides) {
+        if (!state.can_slide(direction))
+            return false;
+        slide(state, direction);
+    }
+    return !state.dead && state.gems == 0;
+}
+
 void update_hints(State& state, int direction) {
     if (state.hint() == direction) {
         ++state.solnpos;
@@ -138,6 +148,10 @@ std::optional<State> Inertia::execute_move(const State& state, std::string_view 
 
     State next = state;
     if (is_solution) {
+        // The ball comes back to life where it lies, so that it can follow the solution.
+        next.dead = false;
+        if (state.gems == 0 || !collects_every_gem(next, *directions))
+            return std::nullopt;
         next.soln = std::make_shared<std::vector<int>>(*directions);
         next.solnpos = 0;
         next.cheated = true;

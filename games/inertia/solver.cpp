@@ -248,19 +248,42 @@ private:
     Grid<int> visits_;
 };
 
+constexpr Error NO_SOLUTION("Unable to find a solution from this starting point");
+
+/// The slides of a walk from a live ball through every gem and back, if the solver finds one.
+std::optional<std::string> round_trip(const Inertia::State& state) {
+    Circuit circuit(state.grid, state.ball);
+    if (!circuit.collect_gems())
+        return std::nullopt;
+    circuit.shorten();
+    return circuit.directions();
+}
+
 }  // namespace
 
 Result<std::string> Inertia::solve_game(const State& /*first*/, const State& current, const Aux& /*aux*/) {
-    if (current.dead)
-        return Error("Game is already lost");
     if (current.gems == 0)
-        return Error("Game is already solved");
+        return Error(current.dead ? "Game is already lost" : "Game is already solved");
+    if (!current.dead) {
+        const std::optional<std::string> trip = round_trip(current);
+        return trip ? Result<std::string>("S" + *trip) : NO_SOLUTION;
+    }
 
-    Circuit circuit(current.grid, current.ball);
-    if (!circuit.collect_gems())
-        return Error("Unable to find a solution from this starting point");
-    circuit.shorten();
-    return "S" + circuit.directions();
+    // The solution brings a dead ball back on its mine, which it can leave but never come back to: the way
+    // begins with a slide off it, to a place that a round trip can start from.
+    std::optional<std::string> best;
+    State revived = current;
+    revived.dead = false;
+    for (int direction = 0; direction < DIRECTIONS; ++direction) {
+        const std::string first(1, nth_char('0', direction));
+        const std::optional<State> after = execute_move(revived, first);
+        if (!after || after->dead)
+            continue;
+        const std::optional<std::string> trip = round_trip(*after);
+        if (trip && (!best || isize(first) + isize(*trip) < isize(*best)))
+            best = first + *trip;
+    }
+    return best ? Result<std::string>("S" + *best) : NO_SOLUTION;
 }
 
 }  // namespace corvinta

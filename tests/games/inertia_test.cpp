@@ -63,22 +63,27 @@ TEST(Inertia, IsWonByTapsThatPointTheWay) {
     EXPECT_EQ(player.status(), "COMPLETED!");
 }
 
-TEST(Inertia, ADeadBallStaysDead) {
+TEST(Inertia, ADeadBallStaysDeadUntilSolveBringsItBack) {
     Player player(inertia, COURSE);
     player.tap(TILING.centre({0, 1}));
     EXPECT_EQ(player.outcome(), Outcome::lost);
 
     const std::string dead = player.save();
     player.tap(TILING.centre({2, 2}));
-    EXPECT_EQ(player.solve().message(), "Game is already lost");
     EXPECT_EQ(player.save(), dead);
-    EXPECT_TRUE(Inertia::execute_move(player.state<Inertia>(), "S2")->dead);
-
     ASSERT_FALSE(player.load(dead));
     EXPECT_EQ(player.outcome(), Outcome::lost);
     player.undo();
     player.redo();
     EXPECT_EQ(player.status(), "DEAD!   Deaths: 1") << "a redo is no new death";
+
+    ASSERT_FALSE(player.solve());
+    EXPECT_EQ(player.state<Inertia>().ball, (Point{0, 2}));
+    EXPECT_EQ(player.status(), "Auto-solver used. Gems: 3   Deaths: 1");
+    while (player.state<Inertia>().hint())
+        player.key(' ');
+    EXPECT_EQ(player.status(), "Auto-solved.   Deaths: 1");
+    EXPECT_EQ(player.outcome(), Outcome::solved);
 }
 
 TEST(Inertia, AnEndingWaitsForTheSlide) {
@@ -107,7 +112,7 @@ TEST(Inertia, SolveGivesARoundTripAsHints) {
     EXPECT_EQ(player.solve().message(), "Unable to find a solution from this starting point");
 
     ASSERT_FALSE(player.start(COURSE));
-    const Inertia::State hinted = *Inertia::execute_move(player.state<Inertia>(), "S24");
+    const Inertia::State hinted = *Inertia::execute_move(player.state<Inertia>(), "S24475");
     EXPECT_EQ(Inertia::execute_move(hinted, "2")->hint(), 4);
     EXPECT_EQ(Inertia::execute_move(hinted, "3")->hint(), std::nullopt);
 }
