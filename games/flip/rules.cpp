@@ -33,8 +33,19 @@ Flip::Matrix matrix_of(const std::vector<bool>& bits, Size size) {
     return matrix;
 }
 
-State hinted(State state, std::string_view presses) {
-    std::ranges::transform(presses, state.hinted.begin(), [](char c) { return c != '0'; });
+/// Marks the presses of a solution. They must be one: made on this board, they would leave it all light.
+std::optional<State> hinted(State state, std::string_view presses) {
+    if (isize(presses) != state.dark.area() || presses.find_first_not_of("01") != std::string_view::npos)
+        return std::nullopt;
+    Grid<bool> dark = state.dark;
+    for (int square = 0; square < dark.area(); ++square) {
+        state.hinted[square] = presses[square] == '1';
+        if (state.hinted[square])
+            for (const int turned : (*state.matrix)[square])
+                dark[turned] = !dark[turned];
+    }
+    if (dark.count(true) != 0)
+        return std::nullopt;
     state.cheated = state.hints_shown = true;
     return state;
 }
@@ -113,16 +124,17 @@ Result<State> Flip::parse_desc(const Params& params, std::string_view desc) {
                 .dark = Grid<bool>(size),
                 .hinted = Grid<bool>(size)};
     std::ranges::copy(*dark, state.dark.begin());
+    state.completed = state.dark.count(true) == 0;
     return state;
 }
 
 std::optional<State> Flip::execute_move(const State& state, std::string_view move) {
     Scanner in(move);
     if (in.accept('S'))
-        return isize(in.rest()) == state.dark.area() ? std::optional(hinted(state, in.rest())) : std::nullopt;
+        return hinted(state, in.rest());
 
     const std::optional<Point> square = in.accept('M') ? in.cell(state.dark.extent()) : std::nullopt;
-    if (!square)
+    if (!square || !in.at_end())
         return std::nullopt;
     return pressed(state, *square);
 }
