@@ -5,12 +5,21 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace corvinta {
 namespace {
 
 using State = Pegs::State;
 
 constexpr std::array<std::string_view, 3> TYPE_WORDS{"cross", "octagon", "random"};
+
+bool has_jump(const State& state) {
+    return std::ranges::any_of(state.grid.points(), [&](Point from) {
+        return std::ranges::any_of(ORTHOGONAL_STEPS,
+                                   [&](Point step) { return state.can_jump(from, from + step * 2); });
+    });
+}
 
 }  // namespace
 
@@ -70,6 +79,10 @@ Result<State> Pegs::parse_desc(const Params& params, std::string_view desc) {
     std::ranges::transform(desc, state.grid.begin(), [](char letter) {
         return letter == 'P' ? Cell::peg : (letter == 'H' ? Cell::hole : Cell::obstacle);
     });
+    // A board that is over before it begins: won with its one peg, or else stuck for good.
+    state.completed = state.grid.count(Cell::peg) == 1;
+    if (!state.completed && !has_jump(state))
+        return Error("No jump can be made on this board");
     return state;
 }
 
@@ -77,7 +90,7 @@ std::optional<State> Pegs::execute_move(const State& state, std::string_view mov
     Scanner in(move);
     const std::optional<Point> from = in.cell(state.grid.extent());
     const std::optional<Point> to = in.accept('-') ? in.cell(state.grid.extent()) : std::nullopt;
-    if (!from || !to || !state.can_jump(*from, *to))
+    if (!from || !to || !in.at_end() || !state.can_jump(*from, *to))
         return std::nullopt;
 
     State next = state;
