@@ -84,10 +84,7 @@ char line_char(const Edges& edges, Point place) {
 
 /// Whether `aux` really is the solve move that the generator left. It may come from a save file.
 bool is_stored_solution(const State& first, const Aux& aux) {
-    if (!aux || !aux->starts_with('S'))
-        return false;
-    const std::optional<State> solved = Rectangles::execute_move(first, *aux);
-    return solved && solved->correct.count(false) == 0;
+    return aux && aux->starts_with('S') && Rectangles::execute_move(first, *aux);
 }
 
 }  // namespace
@@ -203,9 +200,13 @@ std::optional<State> Rectangles::execute_move(const State& state, std::string_vi
     }
 
     next.correct = get_correct(*next.numbers, next.edges);
+    const bool complete = next.correct.count(false) == 0;
+    // A Solve move may come from a save file, so it has to show a solution to be taken for one.
+    if (solving && !complete)
+        return std::nullopt;
     if (solving)
         next.cheated = true;
-    else if (next.correct.count(false) == 0)
+    else if (complete)
         next.completed = true;
     return next;
 }

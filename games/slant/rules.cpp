@@ -182,11 +182,19 @@ std::string Slant::encode_solution(const Grid<Slash>& soln) {
 }
 
 std::optional<State> Slant::execute_move(const State& state, std::string_view move) {
-    std::optional<State> next = apply_commands(state, move, apply_record);
+    bool solving = false;
+    std::optional<State> next = apply_commands(state, move, [&](State& changing, Scanner& in) {
+        solving |= in.peek() == 'S';
+        return apply_record(changing, in);
+    });
     if (!next)
         return std::nullopt;
     next->in_loop = find_loops(next->soln);
-    if (is_solved(*next)) {
+    // A Solve move may come from a save file, so it has to show a solution to be taken for one.
+    const bool solved = is_solved(*next);
+    if (solving && !solved)
+        return std::nullopt;
+    if (solved) {
         next->completed = true;
         endGame();
     }

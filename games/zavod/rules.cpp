@@ -161,10 +161,13 @@ std::optional<State> Zavod::execute_move(const State& state, std::string_view mo
         if (!apply_record(next.lines, in))
             return std::nullopt;
 
+    // A Solve move may come from a save file, so it has to show a solution to be taken for one.
     const bool complete = is_solution(next.lines, *next.clues);
+    if (solving && !complete)
+        return std::nullopt;
     next.cheated |= solving;
     next.completed |= complete;
-    if (solving || complete)
+    if (complete)
         endGame();
     return next;
 }
@@ -183,10 +186,6 @@ Result<std::string> Zavod::solve_game(const State& first, const State& /*current
     if (!is_solution(lines, *first.clues))
         return Error("Unable to find a solution for this puzzle");
     return encode_solve_move(lines);
-}
-
-Outcome Zavod::game_outcome(const State& state) {
-    return state.completed || state.cheated ? Outcome::solved : Outcome::playing;
 }
 
 std::string Zavod::game_text_format(const State& state) {

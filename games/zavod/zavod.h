@@ -91,7 +91,6 @@ struct Zavod : GameDefaults {
     static Result<State> parse_desc(const Params& params, std::string_view desc);
     static std::optional<State> execute_move(const State& state, std::string_view move);
     static Result<std::string> solve_game(const State& first, const State& current, const Aux& aux);
-    static Outcome game_outcome(const State& state);
     static std::string game_text_format(const State& state);
 
     static std::string encode_record(Line line, LineState state);

@@ -91,6 +91,9 @@ const std::vector<Fixture> FIXTURES{
     {"galaxies", "3x3:m", Expect::stands, {}, Outcome::solved},
 
     // Slitherlink, Rectangles, Slant
+    {"zavod", "4:p", Expect::refuses_move, "S"},
+    {"rect", "2x2:2a2a", Expect::refuses_move, "S"},
+    {"slant", "2:i", Expect::refuses_move, "S"},
 
     // Light Up, Map, Tents, Zavidade
     {"lightup", "3x3b100s0d0#1", Expect::stands, {}, Outcome::solved},
