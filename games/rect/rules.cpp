@@ -184,8 +184,11 @@ Result<State> Rectangles::parse_desc(const Params& params, std::string_view desc
     if (squares > numbers.area())
         return Error("Too much data to fit in grid");
 
+    // A board that is one rectangle may be finished before the first move.
     const Edges edges(numbers.extent());
-    return State{std::make_shared<const Grid<int>>(numbers), edges, get_correct(numbers, edges)};
+    Grid<bool> correct = get_correct(numbers, edges);
+    const bool completed = correct.count(false) == 0;
+    return State{std::make_shared<const Grid<int>>(numbers), edges, std::move(correct), completed};
 }
 
 std::optional<State> Rectangles::execute_move(const State& state, std::string_view move) {

@@ -93,6 +93,7 @@ const std::vector<Fixture> FIXTURES{
     // Slitherlink, Rectangles, Slant
     {"zavod", "4:p", Expect::refuses_move, "S"},
     {"rect", "2x2:2a2a", Expect::refuses_move, "S"},
+    {"rect", "2x1:2a", Expect::stands, {}, Outcome::solved},
     {"slant", "2:i", Expect::refuses_move, "S"},
 
     // Light Up, Map, Tents, Zavidade
