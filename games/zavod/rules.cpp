@@ -144,8 +144,7 @@ Result<State> Zavod::parse_desc(const Params& params, std::string_view desc) {
     if (described > clues.area())
         return Error("Description too long for board size");
     return State{.clues = std::make_shared<const Clues>(std::move(clues)),
-                 .lines = Lines({params.w, params.h}),
-                 .recursion_depth = params.rec};
+                 .lines = Lines({params.w, params.h})};
 }
 
 std::string Zavod::encode_record(Line line, LineState state) {
@@ -172,16 +171,20 @@ std::optional<State> Zavod::execute_move(const State& state, std::string_view mo
     return next;
 }
 
+/// How deep Solve may guess, whatever depth the puzzle was made with, so that it answers alike however the
+/// puzzle was started. It tries each depth in turn, so this only bounds the nesting: the limit on work below
+/// stops a search long before.
+constexpr int SOLVE_DEPTH = 64;
+
 /// How much guessing Solve may do, in suppositions times squares. Each level of guessing multiplies the
-/// search, so a typed-in puzzle with few clues and a deep guessing depth would otherwise run for hours. This
-/// is three times what the hardest of 75 generated 10 x 10 puzzles with a depth of 2 needed; at greater
-/// depths, Solve may say that it cannot finish a puzzle that the generator made.
+/// search, so a typed-in puzzle with few clues would otherwise run for hours. This is three times what the
+/// hardest of 75 generated 10 x 10 puzzles with a depth of 2 needed.
 constexpr long SOLVE_WORK = 10'000'000;
 
 Result<std::string> Zavod::solve_game(const State& first, const State& /*current*/, const Aux& /*aux*/) {
     Solver solver(first.clues->extent());
     const long branches = std::max(1L, SOLVE_WORK / first.clues->area());
-    solver.solve(*first.clues, Difficulty::hard, first.recursion_depth, branches);
+    solver.solve_deepening(*first.clues, Difficulty::hard, SOLVE_DEPTH, branches);
     const Lines lines = solver.lines();
     if (!is_solution(lines, *first.clues))
         return Error("Unable to find a solution for this puzzle");

@@ -29,6 +29,19 @@ Status Zavod::Solver::solve(const Clues& clues, Difficulty diff, int guesses, st
     return status_;
 }
 
+Status Zavod::Solver::solve_deepening(const Clues& clues, Difficulty diff, int guesses, long branches) {
+    last_pass_ = from_index<Pass>(to_index(diff));
+    branches_left_ = std::make_shared<long>(branches);
+    for (int depth = 0;; ++depth) {
+        start(clues);
+        search(depth);
+        if (status_ != Status::incomplete || depth == guesses || *branches_left_ <= 0)
+            break;
+    }
+    branches_left_.reset();
+    return status_;
+}
+
 Zavod::Lines Zavod::Solver::lines() const {
     Lines lines(board_);
     for (const Line line : lines.all())

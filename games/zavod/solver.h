@@ -36,6 +36,10 @@ public:
     /// suppositions than that in all, and a search cut short ends incomplete.
     Status solve(const Clues& clues, Difficulty diff, int guesses, std::optional<long> branches = {});
 
+    /// The same, but at each depth of guessing in turn, up to `guesses`, until one decides the puzzle: no
+    /// deeper than the puzzle needs, since each level multiplies the search. The depths share `branches`.
+    Status solve_deepening(const Clues& clues, Difficulty diff, int guesses, long branches);
+
     /// The lines as the last run left them, with those undecided ruled out.
     [[nodiscard]] Lines lines() const;
 

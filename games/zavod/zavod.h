@@ -67,7 +67,6 @@ struct Zavod : GameDefaults {
         Lines lines;
         bool completed = false;
         bool cheated = false;
-        int recursion_depth = 0;  ///< How many guesses deep Solve may go: as deep as the puzzle was made.
     };
 
     struct DrawState {

@@ -91,6 +91,7 @@ const std::vector<Fixture> FIXTURES{
     {"galaxies", "3x3:m", Expect::stands, {}, Outcome::solved},
 
     // Slitherlink, Rectangles, Slant
+    {"zavod", "6x6:21b2b23b221c2c11a1a13a3b3a2a", Expect::solve_says, "", Outcome::solved},
     {"zavod", "4:p", Expect::refuses_move, "S"},
     {"rect", "2x2:2a2a", Expect::refuses_move, "S"},
     {"rect", "2x1:2a", Expect::stands, {}, Outcome::solved},

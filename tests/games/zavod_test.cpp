@@ -86,12 +86,15 @@ TEST(Zavod, SolveFailsWithoutEndingTheGame) {
     }
 }
 
-TEST(Zavod, SolveGuessesAsDeepAsThePuzzleWasMade) {
-    for (const std::string_view params : {"4x4r1dh", "5x5r1dn", "7x7r2de"}) {
+TEST(Zavod, SolveFinishesPuzzlesMadeWithGuessingHoweverTheyWereStarted) {
+    for (const std::string_view params : {"4x4r1dh", "5x5r1dn", "7x7r2de", "7x7r2dh"}) {
         for (const std::string_view seed : {"1", "2", "3"}) {
-            Player player(zavod, std::string(params) + "#" + std::string(seed));
-            EXPECT_FALSE(player.solve()) << player.id();
-            EXPECT_EQ(player.outcome(), Outcome::solved) << player.id();
+            Player from_seed(zavod, std::string(params) + "#" + std::string(seed));
+            Player typed_in(zavod, from_seed.id());
+            for (Player* player : {&from_seed, &typed_in}) {
+                EXPECT_FALSE(player->solve()) << player->id();
+                EXPECT_EQ(player->outcome(), Outcome::solved) << player->id();
+            }
         }
     }
 }
@@ -118,6 +121,8 @@ TEST(Zavod, TheDepthOfGuessingIsABound) {
     Zavod::Solver solver(clues.extent());
     EXPECT_EQ(solver.solve(clues, Zavod::Difficulty::easy, 1), Status::incomplete);
     EXPECT_EQ(solver.solve(clues, Zavod::Difficulty::easy, 2), Status::solved);
+    EXPECT_EQ(solver.solve_deepening(clues, Zavod::Difficulty::easy, 1, 100'000), Status::incomplete);
+    EXPECT_EQ(solver.solve_deepening(clues, Zavod::Difficulty::easy, 2, 100'000), Status::solved);
 }
 
 TEST(Zavod, ALimitOnSuppositionsCutsTheSearchShort) {
@@ -125,6 +130,7 @@ TEST(Zavod, ALimitOnSuppositionsCutsTheSearchShort) {
     const Zavod::Clues clues = *Zavod::parse_desc({7, 7}, *generate(zavod, "7r2de", "1"))->clues;
     Zavod::Solver solver(clues.extent());
     EXPECT_EQ(solver.solve(clues, Zavod::Difficulty::easy, 2, 2), Status::incomplete);
+    EXPECT_EQ(solver.solve_deepening(clues, Zavod::Difficulty::easy, 64, 2), Status::incomplete);
     EXPECT_EQ(solver.solve(clues, Zavod::Difficulty::easy, 2, 100'000), Status::solved);
     EXPECT_EQ(solver.solve(clues, Zavod::Difficulty::easy, 2), Status::solved);
 }
