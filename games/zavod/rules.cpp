@@ -25,6 +25,10 @@ constexpr Levels<Difficulty, 3> LEVELS{{{{'e', "Easy"}, {'n', "Normal"}, {'h', "
 
 constexpr std::string_view STATE_LETTERS = "yun";
 
+/// The deepest guessing that a new puzzle may be judged with. Each level multiplies the search, and on a
+/// 10 x 10 board a third level takes up to half a minute, a fourth up to six. The refusal names it.
+constexpr int MAX_REC = 2;
+
 bool is_one_loop(const Lines& lines) {
     Grid<int> degree({lines.vl.w(), lines.hl.h()});
     Dsf joined = snew_dsf(degree.area());
@@ -108,11 +112,13 @@ std::string Zavod::encode_params(const Params& params, bool full) {
     return full ? fmt::format("{}r{}d{}", size, params.rec, LEVELS.letter(params.diff)) : size;
 }
 
-Error Zavod::validate_params(const Params& params, bool /*full*/) {
+Error Zavod::validate_params(const Params& params, bool full) {
     if (params.w < 4 || params.h < 4)
         return Error("Width and height must both be at least 4");
     if (params.rec < 0)
         return Error("Recursion depth can't be negative");
+    if (full && params.rec > MAX_REC)
+        return Error("Recursion depth can't be greater than 2");
     return check_board_limits(params.w, params.h);
 }
 

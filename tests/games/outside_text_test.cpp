@@ -93,6 +93,8 @@ const std::vector<Fixture> FIXTURES{
     // Slitherlink, Rectangles, Slant
     {"zavod", "6x6:21b2b23b221c2c11a1a13a3b3a2a", Expect::solve_says, "", Outcome::solved},
     {"zavod", "4:p", Expect::refuses_move, "S"},
+    {"zavod", "20x20r99999dh", Expect::refused, "Recursion depth can't be greater than 2"},
+    {"zavod", "4x4r3de", Expect::refused, "Recursion depth can't be greater than 2"},
     {"rect", "2x2:2a2a", Expect::refuses_move, "S"},
     {"rect", "2x1:2a", Expect::stands, {}, Outcome::solved},
     {"slant", "2:i", Expect::refuses_move, "S"},

@@ -44,6 +44,7 @@ TEST(Zavod, SeedsKeepTheirPuzzles) {
                             {"4x4r0de", "1", "a2d13a2c220"},
                             {"7x7r0dn", "1", "b23a3a23a31b2b22b3a32d2132g123a3a33a"},
                             {"8x5r0dh", "2", "3a1a2a2a23a222b22b32a3a3c1212g"},
+                            {"4x4r2dh", "2", "2b3f212a12"},
                             {"10x10r0dh", "1",
                              "d22a3a212b1d2b1a22a23e1b22c2b2b132a213c2b23a3a31a2b3a2a2d321a2a3d2322a123"},
                         });
@@ -102,7 +103,7 @@ TEST(Zavod, SolveFinishesPuzzlesMadeWithGuessingHoweverTheyWereStarted) {
 TEST(Zavod, PuzzlesHaveOneSolutionWithOrWithoutGuessing) {
     const std::vector<Grid<int>> loops = all_small_loops();
     ASSERT_EQ(isize(loops), 9349);
-    for (const std::string params : {"4de", "4dn", "4dh", "4r1de", "4r1dn", "4r1dh", "4r2dh", "4r99dn"}) {
+    for (const std::string params : {"4de", "4dn", "4dh", "4r1de", "4r1dn", "4r1dh", "4r2dn", "4r2dh"}) {
         for (int seed = 1; seed <= 8; ++seed) {
             const std::string desc = *generate(zavod, params, std::to_string(seed));
             const Zavod::Clues clues = *Zavod::parse_desc({4, 4}, desc)->clues;
