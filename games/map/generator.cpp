@@ -41,9 +41,10 @@ public:
     explicit CumulativeTable(unsigned size) : weights_(size), sums_(std::bit_ceil(size) + 1) {}
 
     [[nodiscard]] int total() const { return sums_.back(); }
+    [[nodiscard]] int weight(int index) const { return weights_[index]; }
 
-    void set(int index, int weight) {
-        const int change = weight - std::exchange(weights_[index], weight);
+    void add(int index, int change) {
+        weights_[index] += change;
         for (int i = index + 1; change != 0 && i < isize(sums_); i += i & -i)
             sums_[i] += change;
     }
@@ -51,9 +52,13 @@ public:
     /// The weight that a position below the total falls in, and how far into it.
     [[nodiscard]] Place find(int position) const {
         Place place{0, position};
-        for (int step = (isize(sums_) - 1) / 2; step > 0; step /= 2)
-            if (const int sum = sums_[place.index + step]; sum <= place.offset)
-                place = {place.index + step, place.offset - sum};
+        for (int step = (isize(sums_) - 1) / 2; step > 0; step /= 2) {
+            // A mask, not a branch, since either way is as likely.
+            const int sum = sums_[place.index + step];
+            const int beyond = -static_cast<int>(sum <= place.offset);
+            place.index += step & beyond;
+            place.offset -= sum & beyond;
+        }
         return place;
     }
 
@@ -62,72 +67,133 @@ private:
     std::vector<int> sums_;  ///< Entry i adds up the weights before i, as many as the lowest bit of i.
 };
 
-/// The regions that may grow into a square. Those that it would round off weigh more.
-class Claims {
-public:
-    Claims(const Grid<int>& regions, Point square) {
-        if (regions[square] != UNASSIGNED)
-            return;
-        Ring ring;
-        std::ranges::transform(RING, ring.begin(),
-                               [&](Point step) { return regions.value_or(square + step, UNASSIGNED); });
+/// The places of a square's eight neighbours, in circular order from the left going down first, a bit each.
+/// The sides are at the even places.
+using Places = unsigned;
+constexpr int RING_SIZE = 8;
+constexpr Places SIDES = 0b0101'0101;
 
-        std::array sides{ring[0], ring[2], ring[4], ring[6]};
-        std::ranges::sort(sides);
-        for (auto first = sides.begin(); first != sides.end();) {
-            const auto last = std::upper_bound(first, sides.end(), *first);
-            if (*first != UNASSIGNED && !would_enclose(ring, *first))
-                total_ = std::fill_n(tickets_.begin() + total_, last - first + 1, *first) - tickets_.begin();
-            first = last;
+/// How much a region that has these places around a square weighs in the choice of its next square: nothing
+/// without a side, or if the square would close it around something; else more the more sides it has.
+constexpr std::array<int, 1U << RING_SIZE> CLAIMS = [] {
+    std::array<int, 1U << RING_SIZE> claims{};
+    for (Places places = 0; places < claims.size(); ++places) {
+        const Places ends = places & ~((places >> 1) | (places << (RING_SIZE - 1)));
+        const bool one_run = (ends & (ends - 1)) == 0;
+        const int sides = std::popcount(places & SIDES);
+        claims[places] = sides > 0 && one_run ? sides + 1 : 0;
+    }
+    return claims;
+}();
+
+/// Regions grow from random seeds, a square at a time, into squares that they border. The squares are kept
+/// with a frame of squares off the board around them, so that every square on the board has eight neighbours.
+class Growth {
+public:
+    explicit Growth(Size size)
+        : size_(size), framed_({size.w + 2, size.h + 2}, OFF_BOARD), table_(framed_.area()), regions_(size) {
+        for (int place = 0; place < RING_SIZE; ++place)
+            ring_[place] = framed_.index(RING[place]) - framed_.index({0, 0});
+    }
+
+    /// Every square, numbered by region.
+    const Grid<int>& grow(int n, RandomState& rs) {
+        for (const Point p : size_.bounds())
+            framed_[framed(p)] = UNASSIGNED;
+        free_.resize(size_.area());
+        std::iota(free_.begin(), free_.end(), 0);
+        for (int region = 0; region < n; ++region) {
+            const int pick = random_upto(rs, isize(free_));
+            framed_[framed(size_.point(free_[pick]))] = region;
+            free_[pick] = free_.back();
+            free_.pop_back();
+        }
+
+        for (const Point p : size_.bounds())
+            if (const int square = framed(p); framed_[square] == UNASSIGNED)
+                table_.add(square, total_claim(square));
+        // Each square's weight comes back to 0 as it is assigned, which leaves the table as it was.
+        while (table_.total() > 0) {
+            const auto [square, offset] = table_.find(random_upto(rs, table_.total()));
+            const int region = region_at(square, offset);
+            framed_[square] = region;
+            table_.add(square, -table_.weight(square));
+            for (int place = 0; place < RING_SIZE; ++place)
+                if (const int neighbour = square + ring_[place]; framed_[neighbour] == UNASSIGNED)
+                    reweigh(neighbour, region, (place + RING_SIZE / 2) % RING_SIZE);
+        }
+
+        for (const Point p : size_.bounds())
+            regions_[p] = framed_[framed(p)];
+        CORVINTA_ASSERT(regions_.count(UNASSIGNED) == 0);
+        Map::renumber(regions_);
+        return regions_;
+    }
+
+private:
+    static constexpr int OFF_BOARD = -2;
+    static constexpr std::array<Point, RING_SIZE> RING{
+        {{-1, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}}};
+
+    [[nodiscard]] int framed(Point p) const { return framed_.index(p + Point{1, 1}); }
+
+    /// Around a square on the board, whose ring lies in the frame.
+    [[nodiscard]] Places places_of(int square, int region) const {
+        const int* const centre = &framed_[square];
+        Places places = 0;
+#pragma GCC unroll 8
+        for (int place = 0; place < RING_SIZE; ++place)
+            places |= Places{centre[ring_[place]] == region} << place;
+        return places;
+    }
+
+    /// The regions with a side on the square, each once.
+    template <class Visit>
+    void for_each_side_region(int square, Visit visit) const {
+        Places seen = 0;
+        for (int side = 0; side < RING_SIZE; side += 2) {
+            const int region = framed_[square + ring_[side]];
+            if (region >= 0 && (seen & (1U << side)) == 0) {
+                const Places places = places_of(square, region);
+                seen |= places;
+                visit(region, places);
+            }
         }
     }
 
-    [[nodiscard]] int total() const { return total_; }
-    [[nodiscard]] int region_at(int offset) const { return tickets_.at(offset); }
-
-private:
-    static constexpr std::array<Point, 8> RING{
-        {{-1, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}}};
-    using Ring = std::array<int, RING.size()>;
-
-    static bool would_enclose(const Ring& ring, int region) {
-        int runs = 0;
-        for (int i = 0; i < isize(ring); ++i)
-            runs += ring[i] == region && ring[(i + 1) % isize(ring)] != region;
-        return runs > 1;
+    [[nodiscard]] int total_claim(int square) const {
+        int total = 0;
+        for_each_side_region(square, [&](int, Places places) { total += CLAIMS[places]; });
+        return total;
     }
 
-    /// Regions in increasing order, each once more than it has sides on the square.
-    std::array<int, 8> tickets_;
-    int total_ = 0;
+    /// The regions' claims lie end to end in increasing order of region.
+    [[nodiscard]] int region_at(int square, int offset) const {
+        std::array<std::pair<int, int>, RING_SIZE / 2> claims{};  // The places left over claim nothing.
+        int count = 0;
+        for_each_side_region(square, [&](int region, Places places) {
+            claims[count++] = {region, CLAIMS[places]};
+        });
+        std::ranges::sort(claims);
+        const auto* at = claims.data();
+        for (; offset >= at->second; ++at)
+            offset -= at->second;
+        return at->first;
+    }
+
+    /// Only the region that has just grown into one of the square's neighbours changes its claim.
+    void reweigh(int square, int region, int place) {
+        const Places places = places_of(square, region);
+        table_.add(square, CLAIMS[places] - CLAIMS[places & ~(1U << place)]);
+    }
+
+    Size size_;
+    Grid<int> framed_;
+    std::array<int, RING_SIZE> ring_{};  ///< The steps to a square's neighbours, as differences of index.
+    CumulativeTable table_;
+    std::vector<int> free_;
+    Grid<int> regions_;
 };
-
-Grid<int> grow_regions(Size size, int n, RandomState& rs) {
-    Grid<int> regions(size, UNASSIGNED);
-    std::vector<int> free = indices(size.area());
-    for (int region = 0; region < n; ++region) {
-        const int pick = random_upto(rs, isize(free));
-        regions[free[pick]] = region;
-        free[pick] = free.back();
-        free.pop_back();
-    }
-
-    CumulativeTable table(size.area());
-    const auto weigh = [&](Rect squares) {
-        for (const Point p : squares)
-            table.set(size.index(p), Claims(regions, p).total());
-    };
-    weigh(size.bounds());
-    while (table.total() > 0) {
-        const auto [index, offset] = table.find(random_upto(rs, table.total()));
-        const Point square = size.point(index);
-        regions[square] = Claims(regions, square).region_at(offset);
-        weigh(size.crop(Rect::around(square, 1)));
-    }
-    CORVINTA_ASSERT(regions.count(UNASSIGNED) == 0);
-    Map::renumber(regions);
-    return regions;
-}
 
 /// Colours a map by backtracking, always going on with a region that has the fewest colours left.
 class RandomColouring {
@@ -239,8 +305,9 @@ std::string solve_move(const Colouring& solution) {
 }  // namespace
 
 Generated Map::new_game_desc(const Params& params, RandomState& rs) {
+    Growth growth({params.w, params.h});
     for (int too_easy = 0;;) {
-        const Grid<int> regions = grow_regions({params.w, params.h}, params.n, rs);
+        const Grid<int>& regions = growth.grow(params.n, rs);
         const Graph graph = gengraph(regions, params.n);
         const std::optional<Colouring> solution = RandomColouring(graph, rs).find();
         if (!solution)

@@ -76,9 +76,8 @@ int Map::renumber(Grid<int>& regions) {
 Map::Graph Map::gengraph(const Grid<int>& regions, int n) {
     Graph graph(n);
     const auto add = [&](int a, int b) {
-        const auto place = std::ranges::lower_bound(graph[a], b);
-        if (place == graph[a].end() || *place != b)
-            graph[a].insert(place, b);
+        if (std::ranges::find(graph[a], b) == graph[a].end())
+            graph[a].push_back(b);
     };
     for (const Point p : regions.points()) {
         const int region = regions[p];
@@ -89,6 +88,8 @@ Map::Graph Map::gengraph(const Grid<int>& regions, int n) {
             }
         }
     }
+    for (std::vector<int>& neighbours : graph)
+        std::ranges::sort(neighbours);
     return graph;
 }
 

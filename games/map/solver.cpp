@@ -12,9 +12,19 @@ constexpr unsigned only(int colour) {
     return 1U << colour;
 }
 
+/// Of the four colours, added up in pairs and then the two sums: a few instructions, where std::popcount may
+/// be a library call.
+constexpr int count_colours(unsigned colours) {
+    const unsigned pairs = (colours & 0b0101U) + ((colours >> 1) & 0b0101U);
+    return static_cast<int>((pairs & 0b11U) + (pairs >> 2));
+}
+
+constexpr bool is_single(unsigned colours) {
+    return count_colours(colours) == 1;
+}
+
 constexpr bool is_pair(unsigned colours) {
-    const unsigned without_lowest = colours & (colours - 1);
-    return without_lowest != 0 && (without_lowest & (without_lowest - 1)) == 0;
+    return count_colours(colours) == 2;
 }
 
 }  // namespace
@@ -57,7 +67,7 @@ Map::Solver::Verdict Map::Solver::search(Difficulty difficulty) {
         return Verdict::undecided;
 
     const auto choices = [](Region region) {
-        return region.placed ? FOUR + 1 : std::popcount(region.possible);
+        return region.placed ? FOUR + 1 : count_colours(region.possible);
     };
     return guess(std::ranges::min_element(regions_, {}, choices) - regions_.begin());
 }
@@ -66,7 +76,7 @@ Map::Solver::Verdict Map::Solver::search(Difficulty difficulty) {
 bool Map::Solver::place_singles() {
     bool progress = false;
     for (int region = 0; region < isize(regions_); ++region) {
-        if (!regions_[region].placed && std::has_single_bit(regions_[region].possible)) {
+        if (!regions_[region].placed && is_single(regions_[region].possible)) {
             place_colour(region, regions_[region].possible);
             progress = true;
         }
