@@ -44,8 +44,10 @@ public:
     [[nodiscard]] int weight(int index) const { return weights_[index]; }
 
     void add(int index, int change) {
+        if (change == 0)
+            return;
         weights_[index] += change;
-        for (int i = index + 1; change != 0 && i < isize(sums_); i += i & -i)
+        for (int i = index + 1; i < isize(sums_); i += i & -i)
             sums_[i] += change;
     }
 
@@ -86,41 +88,76 @@ constexpr std::array<int, 1U << RING_SIZE> CLAIMS = [] {
     return claims;
 }();
 
+/// The regions around an unassigned square, in increasing order, with their places there.
+class Surroundings {
+public:
+    void clear() { count_ = 0; }
+
+    /// Gives the region one more place, and answers how much that changes the weight of the square.
+    int add(int region, int place) {
+        Neighbour* const end = neighbours_.begin() + count_;
+        Neighbour* at =
+            std::find_if(neighbours_.begin(), end, [&](Neighbour n) { return n.region >= region; });
+        if (at == end || at->region != region) {
+            CORVINTA_ASSERT(count_ < RING_SIZE);
+            std::move_backward(at, end, end + 1);
+            *at = {region, 0};
+            ++count_;
+        }
+        const int before = CLAIMS[at->places];
+        at->places |= 1U << place;
+        return CLAIMS[at->places] - before;
+    }
+
+    /// The regions' claims lie end to end.
+    [[nodiscard]] int region_at(int offset) const {
+        for (const Neighbour n : std::span(neighbours_).first(count_)) {
+            if (offset < CLAIMS[n.places])
+                return n.region;
+            offset -= CLAIMS[n.places];
+        }
+        CORVINTA_ASSERT(!"offset < weight");
+    }
+
+private:
+    struct Neighbour {
+        int region;
+        Places places;
+    };
+
+    std::array<Neighbour, RING_SIZE> neighbours_{};
+    int count_ = 0;
+};
+
 /// Regions grow from random seeds, a square at a time, into squares that they border. The squares are kept
 /// with a frame of squares off the board around them, so that every square on the board has eight neighbours.
 class Growth {
 public:
     explicit Growth(Size size)
-        : size_(size), framed_({size.w + 2, size.h + 2}, OFF_BOARD), table_(framed_.area()), regions_(size) {
+        : size_(size), framed_({size.w + 2, size.h + 2}, OFF_BOARD), table_(framed_.area()),
+          surroundings_(framed_.area()), regions_(size) {
         for (int place = 0; place < RING_SIZE; ++place)
             ring_[place] = framed_.index(RING[place]) - framed_.index({0, 0});
     }
 
     /// Every square, numbered by region.
     const Grid<int>& grow(int n, RandomState& rs) {
-        for (const Point p : size_.bounds())
+        for (const Point p : size_.bounds()) {
             framed_[framed(p)] = UNASSIGNED;
+            surroundings_[framed(p)].clear();
+        }
         free_.resize(size_.area());
         std::iota(free_.begin(), free_.end(), 0);
         for (int region = 0; region < n; ++region) {
             const int pick = random_upto(rs, isize(free_));
-            framed_[framed(size_.point(free_[pick]))] = region;
+            assign(framed(size_.point(free_[pick])), region);
             free_[pick] = free_.back();
             free_.pop_back();
         }
-
-        for (const Point p : size_.bounds())
-            if (const int square = framed(p); framed_[square] == UNASSIGNED)
-                table_.add(square, total_claim(square));
         // Each square's weight comes back to 0 as it is assigned, which leaves the table as it was.
         while (table_.total() > 0) {
             const auto [square, offset] = table_.find(random_upto(rs, table_.total()));
-            const int region = region_at(square, offset);
-            framed_[square] = region;
-            table_.add(square, -table_.weight(square));
-            for (int place = 0; place < RING_SIZE; ++place)
-                if (const int neighbour = square + ring_[place]; framed_[neighbour] == UNASSIGNED)
-                    reweigh(neighbour, region, (place + RING_SIZE / 2) % RING_SIZE);
+            assign(square, surroundings_[square].region_at(offset));
         }
 
         for (const Point p : size_.bounds())
@@ -137,60 +174,26 @@ private:
 
     [[nodiscard]] int framed(Point p) const { return framed_.index(p + Point{1, 1}); }
 
-    /// Around a square on the board, whose ring lies in the frame.
-    [[nodiscard]] Places places_of(int square, int region) const {
+    /// To a square on the board, whose neighbours all lie in the frame.
+    void assign(int square, int region) {
+        framed_[square] = region;
+        table_.add(square, -table_.weight(square));
         const int* const centre = &framed_[square];
-        Places places = 0;
-#pragma GCC unroll 8
-        for (int place = 0; place < RING_SIZE; ++place)
-            places |= Places{centre[ring_[place]] == region} << place;
-        return places;
-    }
-
-    /// The regions with a side on the square, each once.
-    template <class Visit>
-    void for_each_side_region(int square, Visit visit) const {
-        Places seen = 0;
-        for (int side = 0; side < RING_SIZE; side += 2) {
-            const int region = framed_[square + ring_[side]];
-            if (region >= 0 && (seen & (1U << side)) == 0) {
-                const Places places = places_of(square, region);
-                seen |= places;
-                visit(region, places);
+        for (int place = 0; place < RING_SIZE; ++place) {
+            // The square lies at the opposite place around its neighbour.
+            if (centre[ring_[place]] == UNASSIGNED) {
+                const int neighbour = square + ring_[place];
+                table_.add(neighbour,
+                           surroundings_[neighbour].add(region, (place + RING_SIZE / 2) % RING_SIZE));
             }
         }
-    }
-
-    [[nodiscard]] int total_claim(int square) const {
-        int total = 0;
-        for_each_side_region(square, [&](int, Places places) { total += CLAIMS[places]; });
-        return total;
-    }
-
-    /// The regions' claims lie end to end in increasing order of region.
-    [[nodiscard]] int region_at(int square, int offset) const {
-        std::array<std::pair<int, int>, RING_SIZE / 2> claims{};  // The places left over claim nothing.
-        int count = 0;
-        for_each_side_region(square, [&](int region, Places places) {
-            claims[count++] = {region, CLAIMS[places]};
-        });
-        std::ranges::sort(claims);
-        const auto* at = claims.data();
-        for (; offset >= at->second; ++at)
-            offset -= at->second;
-        return at->first;
-    }
-
-    /// Only the region that has just grown into one of the square's neighbours changes its claim.
-    void reweigh(int square, int region, int place) {
-        const Places places = places_of(square, region);
-        table_.add(square, CLAIMS[places] - CLAIMS[places & ~(1U << place)]);
     }
 
     Size size_;
     Grid<int> framed_;
     std::array<int, RING_SIZE> ring_{};  ///< The steps to a square's neighbours, as differences of index.
     CumulativeTable table_;
+    std::vector<Surroundings> surroundings_;  ///< Of the unassigned squares.
     std::vector<int> free_;
     Grid<int> regions_;
 };

@@ -74,22 +74,27 @@ int Map::renumber(Grid<int>& regions) {
 }
 
 Map::Graph Map::gengraph(const Grid<int>& regions, int n) {
-    Graph graph(n);
-    const auto add = [&](int a, int b) {
-        if (std::ranges::find(graph[a], b) == graph[a].end())
-            graph[a].push_back(b);
+    Grid<bool> adjacent({n, n});
+    const auto link = [&](Point p, Point step) {
+        if (const int a = regions[p], b = regions[p + step]; a != b)
+            adjacent[{a, b}] = adjacent[{b, a}] = true;
     };
-    for (const Point p : regions.points()) {
-        const int region = regions[p];
-        for (const Point step : {STEP_RIGHT, STEP_DOWN}) {
-            if (const int other = regions.value_or(p + step, region); other != region) {
-                add(region, other);
-                add(other, region);
-            }
+    for (int y = 0; y < regions.h(); ++y) {
+        for (int x = 0; x < regions.w(); ++x) {
+            if (x + 1 < regions.w())
+                link({x, y}, STEP_RIGHT);
+            if (y + 1 < regions.h())
+                link({x, y}, STEP_DOWN);
         }
     }
-    for (std::vector<int>& neighbours : graph)
-        std::ranges::sort(neighbours);
+    Graph graph(n);
+    for (int region = 0; region < n; ++region) {
+        const std::span<const bool> row = adjacent.row(region);
+        graph[region].reserve(std::ranges::count(row, true));
+        for (int other = 0; other < n; ++other)
+            if (row[other])
+                graph[region].push_back(other);
+    }
     return graph;
 }
 

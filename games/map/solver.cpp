@@ -20,11 +20,12 @@ constexpr int count_colours(unsigned colours) {
 }
 
 constexpr bool is_single(unsigned colours) {
-    return count_colours(colours) == 1;
+    return colours != 0 && (colours & (colours - 1)) == 0;
 }
 
 constexpr bool is_pair(unsigned colours) {
-    return count_colours(colours) == 2;
+    const unsigned without_lowest = colours & (colours - 1);
+    return without_lowest != 0 && (without_lowest & (without_lowest - 1)) == 0;
 }
 
 }  // namespace
