@@ -31,42 +31,44 @@ std::vector<int> indices(int count) {
     return all;
 }
 
-/// Weights laid end to end, in a Fenwick tree: changing one and finding one both take logarithmic time.
+/// Weights laid end to end, at the leaves of a binary tree in which each node holds the sum of its two
+/// children: changing a weight and finding a position both take one step for each level.
 class CumulativeTable {
 public:
     struct Place {
         int index, offset;
     };
 
-    explicit CumulativeTable(unsigned size) : weights_(size), sums_(std::bit_ceil(size) + 1) {}
+    explicit CumulativeTable(unsigned size)
+        : leaves_(static_cast<int>(std::bit_ceil(size))), sums_(2 * leaves_) {}
 
-    [[nodiscard]] int total() const { return sums_.back(); }
-    [[nodiscard]] int weight(int index) const { return weights_[index]; }
+    [[nodiscard]] int total() const { return sums_[1]; }
+    [[nodiscard]] int weight(int index) const { return sums_[leaves_ + index]; }
 
     void add(int index, int change) {
         if (change == 0)
             return;
-        weights_[index] += change;
-        for (int i = index + 1; i < isize(sums_); i += i & -i)
-            sums_[i] += change;
+        for (int node = leaves_ + index; node > 0; node /= 2)
+            sums_[node] += change;
     }
 
     /// The weight that a position below the total falls in, and how far into it.
     [[nodiscard]] Place find(int position) const {
-        Place place{0, position};
-        for (int step = (isize(sums_) - 1) / 2; step > 0; step /= 2) {
-            // A mask, not a branch, since either way is as likely.
-            const int sum = sums_[place.index + step];
-            const int beyond = -static_cast<int>(sum <= place.offset);
-            place.index += step & beyond;
-            place.offset -= sum & beyond;
+        int node = 1;
+        while (node < leaves_) {
+            node *= 2;
+            // A mask, not a branch, since either child is as likely.
+            const int left = sums_[node];
+            const int right = -static_cast<int>(left <= position);
+            node += 1 & right;
+            position -= left & right;
         }
-        return place;
+        return {node - leaves_, position};
     }
 
 private:
-    std::vector<int> weights_;
-    std::vector<int> sums_;  ///< Entry i adds up the weights before i, as many as the lowest bit of i.
+    int leaves_;
+    std::vector<int> sums_;  ///< From the root at 1, the children of node i are 2i and 2i + 1.
 };
 
 /// The places of a square's eight neighbours, in circular order from the left going down first, a bit each.
@@ -265,16 +267,30 @@ private:
     int steps_ = 0;
 };
 
+/// Whether the clues around a region leave it no colour but its own.
+bool is_forced(const Map::Graph& graph, const Colouring& clues, int region) {
+    unsigned colours = 1U << clues[region];
+    for (const int neighbour : graph[region])
+        if (clues[neighbour] != Map::UNCOLOURED)
+            colours |= 1U << clues[neighbour];
+    return colours == (1U << Map::FOUR) - 1;
+}
+
 /// One clue of each colour stays, since the player has nowhere else to pick a colour up.
-Colouring strip_clues(Colouring clues, Map::Solver& solver, Difficulty difficulty, RandomState& rs) {
+///
+/// The clues are solvable all along. So a clue that the clues around it force can go without asking the
+/// solver, whose first step puts it back.
+Colouring strip_clues(Colouring clues, const Map::Graph& graph, Map::Solver& solver, Difficulty difficulty,
+                      RandomState& rs) {
     std::vector<int> order = indices(isize(clues));
     shuffle(order, rs);
     for (const int region : order) {
         const int colour = clues[region];
         if (std::ranges::count(clues, colour) == 1)
             continue;
+        const bool forced = is_forced(graph, clues, region);
         clues[region] = Map::UNCOLOURED;
-        if (solver.solve(clues, difficulty) != Verdict::solved)
+        if (!forced && solver.solve(clues, difficulty) != Verdict::solved)
             clues[region] = colour;
     }
     return clues;
@@ -317,7 +333,7 @@ Generated Map::new_game_desc(const Params& params, RandomState& rs) {
             continue;
 
         Solver solver(graph);
-        const Colouring clues = strip_clues(*solution, solver, params.difficulty, rs);
+        const Colouring clues = strip_clues(*solution, graph, solver, params.difficulty, rs);
         if (!is_easier_than(least_difficulty(params, too_easy), clues, solver))
             return {encode_desc(regions, clues), solve_move(*solution)};
         ++too_easy;
