@@ -31,7 +31,7 @@ constexpr bool is_pair(unsigned colours) {
 }  // namespace
 
 Map::Solver::Solver(const Graph& graph)
-    : graph_(graph), adjacent_({isize(graph), isize(graph)}), in_chain_(graph.size()) {
+    : graph_(graph), adjacent_({isize(graph), isize(graph)}), chain_(graph.size()), in_chain_(graph.size()) {
     for (int a = 0; a < isize(graph); ++a)
         for (const int b : graph[a])
             adjacent_[{b, a}] = true;
@@ -118,15 +118,15 @@ bool Map::Solver::follow_chains() {
 /// Supposes that `start` has not this colour but its other one, and follows what that forces on regions with
 /// two colours left. If it forces the colour on one of them, a region that touches both cannot have it.
 bool Map::Solver::follow_chain(int start, Colours colour) {
+    int length = 0;  // Each region comes in once at most.
     const auto append = [&](int region, Colours taken) {
-        chain_.push_back({region, regions_[region].possible & ~taken});
+        chain_[length++] = {region, regions_[region].possible & ~taken};
         in_chain_[region] = true;
     };
-    chain_.clear();
     append(start, colour);
 
     bool progress = false;
-    for (int i = 0; i < isize(chain_); ++i) {
+    for (int i = 0; i < length; ++i) {
         const Link link = chain_[i];
         for (const int next : graph_[link.region]) {
             const Colours possible = regions_[next].possible;
@@ -138,7 +138,7 @@ bool Map::Solver::follow_chain(int start, Colours colour) {
                 progress |= rule_out(next, colour);
         }
     }
-    for (const Link link : chain_)
+    for (const Link link : std::span(chain_).first(length))
         in_chain_[link.region] = false;
     return progress;
 }
