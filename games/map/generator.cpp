@@ -205,7 +205,9 @@ class RandomColouring {
 public:
     RandomColouring(const Map::Graph& graph, RandomState& rs)
         : graph_(graph), rs_(rs), colouring_(graph.size(), Map::UNCOLOURED), nearby_(graph.size()),
-          free_colours_(graph.size(), Map::FOUR) {}
+          free_colours_(graph.size(), Map::FOUR) {
+        uncoloured_with_[Map::FOUR] = isize(graph);
+    }
 
     /// Nothing if the search runs out of steps.
     std::optional<Colouring> find() {
@@ -219,18 +221,19 @@ private:
     bool fourcolour_recurse() {
         if (++steps_ > MAX_COLOURING_STEPS)
             return false;
-        const int fewest = std::ranges::min(free_colours_);
-        if (fewest >= DONE)
+        const auto fewest = std::ranges::find_if(uncoloured_with_, [](int count) { return count > 0; });
+        if (fewest == uncoloured_with_.end())
             return true;
-        const int region = random_region_with(fewest);
+        const int free = static_cast<int>(fewest - uncoloured_with_.begin());
+        const int region = random_region_with(free, *fewest);
 
         std::array<int, Map::FOUR> colours{};
         for (int colour = 0, count = 0; colour < Map::FOUR; ++colour)
             if (nearby_[region][colour] == 0)
                 colours[count++] = colour;
-        shuffle(std::span(colours).first(fewest), rs_);
+        shuffle(std::span(colours).first(free), rs_);
 
-        for (int i = fewest - 1; i >= 0; --i) {
+        for (int i = free - 1; i >= 0; --i) {
             colouring_[region] = colours[i];
             count_colour(region, +1);
             if (fourcolour_recurse())
@@ -240,8 +243,9 @@ private:
         return false;
     }
 
-    int random_region_with(int free_colours) {
-        int skip = random_upto(rs_, std::ranges::count(free_colours_, free_colours));
+    /// One of the `count` uncoloured regions with so many free colours.
+    int random_region_with(int free_colours, int count) {
+        int skip = random_upto(rs_, count);
         int region = 0;
         while (free_colours_[region] != free_colours || skip-- > 0)
             ++region;
@@ -250,13 +254,22 @@ private:
 
     /// Brings a region's colour into the counts, or takes it out again.
     void count_colour(int region, int change) {
-        free_colours_[region] += change * DONE;
+        add_free_colours(region, change * DONE);
         for (const int neighbour : graph_[region]) {
             int& nearby = nearby_[neighbour][colouring_[region]];
             if (nearby == 0 || nearby + change == 0)
-                free_colours_[neighbour] -= change;
+                add_free_colours(neighbour, -change);
             nearby += change;
         }
+    }
+
+    void add_free_colours(int region, int change) {
+        int& free = free_colours_[region];
+        if (free < DONE)
+            --uncoloured_with_[free];
+        free += change;
+        if (free < DONE)
+            ++uncoloured_with_[free];
     }
 
     const Map::Graph& graph_;
@@ -264,6 +277,7 @@ private:
     Colouring colouring_;
     std::vector<std::array<int, Map::FOUR>> nearby_;  ///< By region and colour: the neighbours that have it.
     std::vector<int> free_colours_;
+    std::array<int, Map::FOUR + 1> uncoloured_with_{};  ///< By the number of free colours.
     int steps_ = 0;
 };
 
