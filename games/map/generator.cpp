@@ -290,12 +290,58 @@ bool is_forced(const Map::Graph& graph, const Colouring& clues, int region) {
     return colours == (1U << Map::FOUR) - 1;
 }
 
+/// Looks for a second solution, which swaps a region's colour and another over all the regions of the two
+/// colours that reach it through each other. It is there when none of those regions is a clue.
+class ColourSwaps {
+public:
+    ColourSwaps(const Map::Graph& graph, const Colouring& solution)
+        : graph_(graph), solution_(solution), is_reached_(graph.size()) {}
+
+    [[nodiscard]] bool exist(const Colouring& clues, int region) {
+        for (int other = 0; other < Map::FOUR; ++other)
+            if (other != solution_[region] && is_free(clues, region, other))
+                return true;
+        return false;
+    }
+
+private:
+    bool is_free(const Colouring& clues, int region, int other) {
+        const int colour = solution_[region];
+        reached_.assign(1, region);
+        is_reached_[region] = true;
+        bool free = true;
+        for (std::size_t i = 0; i < reached_.size() && free; ++i) {
+            for (const int next : graph_[reached_[i]]) {
+                if (is_reached_[next] || (solution_[next] != colour && solution_[next] != other))
+                    continue;
+                if (clues[next] != Map::UNCOLOURED) {
+                    free = false;
+                    break;
+                }
+                is_reached_[next] = true;
+                reached_.push_back(next);
+            }
+        }
+        for (const int reached : reached_)
+            is_reached_[reached] = false;
+        return free;
+    }
+
+    const Map::Graph& graph_;
+    const Colouring& solution_;
+    std::vector<int> reached_;
+    std::vector<std::uint8_t> is_reached_;  ///< By region.
+};
+
 /// One clue of each colour stays, since the player has nowhere else to pick a colour up.
 ///
-/// The clues are solvable all along. So a clue that the clues around it force can go without asking the
-/// solver, whose first step puts it back.
-Colouring strip_clues(Colouring clues, const Map::Graph& graph, Map::Solver& solver, Difficulty difficulty,
-                      RandomState& rs) {
+/// The solver is asked only when the answer is not plain already. The clues are solvable all along, so a clue
+/// that the clues around it force can go: the solver's first step would put it back. And a clue must stay if
+/// a second solution appears without it, since no solver can settle on one of two.
+Colouring strip_clues(const Colouring& solution, const Map::Graph& graph, Map::Solver& solver,
+                      Difficulty difficulty, RandomState& rs) {
+    Colouring clues = solution;
+    ColourSwaps swaps(graph, solution);
     std::vector<int> order = indices(isize(clues));
     shuffle(order, rs);
     for (const int region : order) {
@@ -304,7 +350,7 @@ Colouring strip_clues(Colouring clues, const Map::Graph& graph, Map::Solver& sol
             continue;
         const bool forced = is_forced(graph, clues, region);
         clues[region] = Map::UNCOLOURED;
-        if (!forced && solver.solve(clues, difficulty) != Verdict::solved)
+        if (!forced && (swaps.exist(clues, region) || solver.solve(clues, difficulty) != Verdict::solved))
             clues[region] = colour;
     }
     return clues;
