@@ -88,12 +88,14 @@ Map::Graph Map::gengraph(const Grid<int>& regions, int n) {
         }
     }
     Graph graph(n);
+    std::vector<int> neighbours;
     for (int region = 0; region < n; ++region) {
         const std::span<const bool> row = adjacent.row(region);
-        graph[region].reserve(std::ranges::count(row, true));
+        neighbours.clear();
         for (int other = 0; other < n; ++other)
             if (row[other])
-                graph[region].push_back(other);
+                neighbours.push_back(other);
+        graph[region].assign(neighbours.begin(), neighbours.end());
     }
     return graph;
 }
