@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <limits>
+
 namespace corvinta {
 
 void MoveTally::count_moves(int moves, bool solved) {
@@ -19,7 +22,10 @@ Error check_move_target(int movetarget, std::int64_t tiles, bool full) {
     static_assert(MAX_SHUFFLES_PER_TILE == 10000, "The message names the bound");
     if (movetarget < 0)
         return Error("Number of shuffling moves may not be negative");
-    if (full && movetarget > tiles * MAX_SHUFFLES_PER_TILE)
+    // No int reaches the bound of a board of more tiles than an int can count.
+    const std::int64_t bound =
+        std::min<std::int64_t>(tiles, std::numeric_limits<int>::max()) * MAX_SHUFFLES_PER_TILE;
+    if (full && movetarget > bound)
         return Error("Number of shuffling moves may not be more than 10000 for each tile");
     return {};
 }
