@@ -30,15 +30,20 @@ struct BlockBuffer {
 
     /// Adds 0x80, zeros, and the message's length in bits as the last eight bytes of a block.
     void close(std::endian order, auto compress) {
-        static constexpr Block PADDING{0x80};
-        std::array<std::uint8_t, 8> bit_count{};
-        for (std::size_t i = 0; i < bit_count.size(); ++i)
-            bit_count[order == std::endian::little ? i : 7 - i] = length * 8 >> 8 * i;
-
-        const std::size_t zeros =
-            (block.size() - (length + 1 + bit_count.size()) % block.size()) % block.size();
-        add(ByteSpan(PADDING).first(1 + zeros), compress);
-        add(bit_count, compress);
+        constexpr std::size_t COUNT_AT = 56;
+        std::size_t used = length % block.size();
+        block[used++] = 0x80;
+        if (used > COUNT_AT) {  // No room left for the count in this block.
+            std::fill(block.begin() + used, block.end(), 0);
+            compress(block);
+            used = 0;
+        }
+        std::fill(block.begin() + used, block.begin() + COUNT_AT, 0);
+        const std::uint64_t bits = length * 8;
+#pragma GCC unroll 8
+        for (std::size_t i = 0; i < block.size() - COUNT_AT; ++i)
+            block[COUNT_AT + (order == std::endian::little ? i : 7 - i)] = bits >> 8 * i;
+        compress(block);
     }
 };
 

@@ -8,15 +8,13 @@ namespace {
 
 constexpr int DIGEST_SIZE = std::tuple_size_v<Sha1Digest>;
 
-std::uint8_t next_byte(RandomState& rs) {
-    if (rs.output_pos >= DIGEST_SIZE) {
-        for (std::uint8_t& digit : std::span(rs.seed_block).first<DIGEST_SIZE>())
-            if (++digit != 0)
-                break;
-        rs.output_block = SHA_Simple(rs.seed_block);
-        rs.output_pos = 0;
-    }
-    return rs.output_block[rs.output_pos++];
+/// Out of line, so that a draw from the digest at hand stays short.
+[[gnu::noinline]] void next_output_block(RandomState& rs) {
+    for (std::uint8_t& digit : std::span(rs.seed_block).first<DIGEST_SIZE>())
+        if (++digit != 0)
+            break;
+    rs.output_block = SHA_Simple(rs.seed_block);
+    rs.output_pos = 0;
 }
 
 }  // namespace
@@ -35,8 +33,15 @@ std::uint32_t random_bits(RandomState& rs, int bits) {
     if (bits <= 0)
         return 0;
     std::uint32_t value = 0;
-    for (int drawn = 0; drawn < bits; drawn += 8)
-        value = value << 8 | next_byte(rs);
+    int pos = rs.output_pos;  // Kept out of memory while the bytes are gathered.
+    for (int drawn = 0; drawn < bits; drawn += 8) {
+        if (pos >= DIGEST_SIZE) {
+            next_output_block(rs);
+            pos = 0;
+        }
+        value = value << 8 | rs.output_block[pos++];
+    }
+    rs.output_pos = pos;
     return value & ~std::uint32_t{0} >> (32 - bits);
 }
 

@@ -3,25 +3,54 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 namespace corvinta {
 namespace {
 
 TEST(Sha1, MeetsThePublishedVectors) {
     const std::pair<std::string, std::string_view> vectors[] = {
+        {"", "da39a3ee5e6b4b0d3255bfef95601890afd80709"},
         {"abc", "a9993e364706816aba3e25717850c26c9cd0d89d"},
         {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
          "84983e441c3bd26ebaae4aa1f95129e5e54670f1"},
+        {std::string(55, 'a'), "c1c8bbdc22796e28c0e15163d20899b65621d65a"},
+        {std::string(64, 'a'), "0098ba824b5c16427bd7a1122a5a442a25ec644d"},
         {std::string(1'000'000, 'a'), "34aa973cd4c4daa4f61eeb2bdbad27316534016f"},
     };
     for (const auto& [message, digest] : vectors) {
         EXPECT_EQ(bin2hex(SHA_Simple(bytes_of(message))), digest);
+        EXPECT_EQ(bin2hex(SHA_Simple(bytes_of(message), sha1_portable_compressor())), digest);
 
         Sha1State pieces;
         SHA_Bytes(pieces, bytes_of("to be forgotten"));
         SHA_Init(pieces);
-        SHA_Bytes(pieces, bytes_of(message).first(2));
-        SHA_Bytes(pieces, bytes_of(message).subspan(2));
+        const std::size_t cut = std::min<std::size_t>(2, message.size());
+        SHA_Bytes(pieces, bytes_of(message).first(cut));
+        SHA_Bytes(pieces, bytes_of(message).subspan(cut));
         EXPECT_EQ(bin2hex(SHA_Final(pieces)), digest);
+    }
+}
+
+/// Every length meets the padding at a different place in the last block, or in one more.
+TEST(Sha1, ProcessorInstructionsAgreeWithThePortableCode) {
+    const Sha1Compressor instructions = sha1_instruction_compressor();
+    if (instructions == nullptr)
+        GTEST_SKIP() << "This processor has no SHA instructions";
+    std::vector<int> lengths(301);
+    std::iota(lengths.begin(), lengths.end(), 0);
+    lengths.insert(lengths.end(), {1000, 4099, 100'000});
+    for (const int length : lengths) {
+        Bytes message(length);
+        for (int i = 0; i < length; ++i)
+            message[i] = static_cast<std::uint8_t>(i * 131 + length);
+        const Sha1Digest portable = SHA_Simple(message, sha1_portable_compressor());
+        EXPECT_EQ(SHA_Simple(message, instructions), portable) << length;
+
+        Sha1State pieces;
+        SHA_Bytes(pieces, ByteSpan(message).first(length / 3));
+        SHA_Bytes(pieces, ByteSpan(message).subspan(length / 3));
+        EXPECT_EQ(SHA_Final(pieces), portable) << length;
     }
 }
 
