@@ -3,7 +3,6 @@
 #include "games/mines/solver.h"
 
 #include <algorithm>
-#include <functional>
 
 namespace corvinta {
 namespace {
@@ -17,15 +16,27 @@ constexpr int MAX_SOLVES = 50'000;         ///< After these, the layout at hand 
 constexpr int SPARE_PERTURBATIONS = 1000;  ///< In one solve, beyond one for each square.
 
 /// A square that may trade a mine with the place where the solver is stuck. The least is asked first.
-struct Candidate {
+///
+/// Packed into one integer, kind over lot over place, so that ordering them is comparing numbers.
+class Candidate {
+public:
     /// Changing a known square may undo deductions, so those come last.
-    enum class Kind { beside_known, unknown, known };
+    enum class Kind : std::uint64_t { beside_known, unknown, known };
+    static constexpr int LOT_BITS = 31;
 
-    Kind kind;
-    std::uint32_t lot;
-    int index;
+    Candidate(Kind kind, std::uint32_t lot, int index)
+        : key_(static_cast<std::uint64_t>(kind) << (LOT_BITS + INDEX_BITS) |
+               std::uint64_t{lot} << INDEX_BITS | static_cast<std::uint32_t>(index)) {}
 
-    friend auto operator<=>(const Candidate&, const Candidate&) = default;
+    [[nodiscard]] int index() const { return static_cast<int>(key_ & INDEX_MASK); }
+
+    friend auto operator<=>(Candidate, Candidate) = default;
+
+private:
+    static constexpr int INDEX_BITS = 31;  ///< Enough for any index of an int.
+    static constexpr std::uint64_t INDEX_MASK = (std::uint64_t{1} << INDEX_BITS) - 1;
+
+    std::uint64_t key_;
 };
 
 /// Some squares, by what they hold.
@@ -33,12 +44,16 @@ struct Contents {
     std::vector<Point> full, empty;
 
     void add(Point square, bool mine) { (mine ? full : empty).push_back(square); }
+    void clear() {
+        full.clear();
+        empty.clear();
+    }
 };
 
 class Generator {
 public:
     Generator(Size size, Point start, RandomState& rs)
-        : field_(size), start_(start), kept_free_(Rect::around(start, 1)), rs_(rs) {}
+        : field_(size), start_(start), kept_free_(Rect::around(start, 1)), rs_(rs), target_(size) {}
 
     Grid<bool> run(int count, bool unique) && {
         for (int tries = 1;; ++tries) {
@@ -52,15 +67,15 @@ public:
 private:
     void scatter(int count) {
         field_.fill(false);
-        std::vector<Point> free;
+        free_.clear();
         for (const Point p : field_.points())
             if (!kept_free_.contains(p))
-                free.push_back(p);
+                free_.push_back(p);
         for (int i = 0; i < count; ++i) {
-            Point& pick = free[random_upto(rs_, isize(free))];
+            Point& pick = free_[random_upto(rs_, isize(free_))];
             field_[pick] = true;
-            pick = free.back();
-            free.pop_back();
+            pick = free_.back();
+            free_.pop_back();
         }
     }
 
@@ -88,59 +103,60 @@ private:
 
     /// Works on one of the solver's sets or, if it has none, on all that it does not know.
     bool perturb() {
-        Grid<bool> target(field_.extent());
+        target_.fill(false);
+        inside_.clear();
+        const auto aim_at = [&](Point p) {
+            target_[p] = true;
+            inside_.add(p, field_[p]);
+        };
         if (const Mines::SetCollection& sets = solver_.sets(); sets.size() > 0) {
             const int pick = random_upto(rs_, sets.size());
-            sets.all()[pick].squares.for_each([&](Point p) { target[p] = true; });
+            sets.at(pick).squares.for_each(aim_at);
         } else if (may_perturb_all_) {
-            std::ranges::transform(solver_.known(), target.begin(), std::logical_not());
+            for (const Point p : field_.points())
+                if (!solver_.known()[p])
+                    aim_at(p);
         } else {
             return false;
         }
-        return mineperturb(target);
+        return mineperturb();
     }
 
     /// Makes the target all safe or all mines by trading with other squares, or at least as full as it can.
-    bool mineperturb(const Grid<bool>& target) {
-        Contents inside;
-        for (const Point p : target.points())
-            if (target[p])
-                inside.add(p, field_[p]);
-
-        const Contents outside = partners(target, inside);
-        if (outside.empty.size() == inside.full.size())
-            return trade(outside.empty, inside.full);
-        if (outside.full.size() < inside.empty.size())
-            keep_at_random(inside.empty, isize(outside.full));
-        return trade(outside.full, inside.empty);
+    bool mineperturb() {
+        find_partners();
+        if (outside_.empty.size() == inside_.full.size())
+            return trade(outside_.empty, inside_.full);
+        if (outside_.full.size() < inside_.empty.size())
+            keep_at_random(inside_.empty, isize(outside_.full));
+        return trade(outside_.full, inside_.empty);
     }
 
     /// The best candidates, up to the one that makes them enough to empty the target or to fill it.
-    Contents partners(const Grid<bool>& target, const Contents& inside) {
-        constexpr int LOT_BITS = 31;
-        std::vector<Candidate> heap;
-        heap.reserve(field_.area());
+    void find_partners() {
+        candidates_.clear();
         for (const Point p : field_.points())
-            if (!target[p] && !kept_free_.contains(p))
-                heap.push_back({kind_of(p), random_bits(rs_, LOT_BITS), field_.index(p)});
-        std::ranges::make_heap(heap, std::greater());
+            if (!target_[p] && !kept_free_.contains(p))
+                candidates_.emplace_back(kind_of(p), random_bits(rs_, Candidate::LOT_BITS), field_.index(p));
 
-        Contents outside;
-        while (!heap.empty() && outside.empty.size() < inside.full.size() &&
-               outside.full.size() < inside.empty.size()) {
-            const int index = heap.front().index;
-            outside.add(field_.point(index), field_[index]);
-            std::ranges::pop_heap(heap, std::greater());
-            heap.pop_back();
-        }
-        return outside;
+        // Each one asked adds to one side, so once as many as the target holds have been, a side is enough.
+        const std::size_t target_size = inside_.full.size() + inside_.empty.size();
+        const auto asked = candidates_.begin() + std::min(candidates_.size(), target_size);
+        std::ranges::partial_sort(candidates_, asked);
+
+        outside_.clear();
+        for (auto candidate = candidates_.begin();
+             candidate != asked && outside_.empty.size() < inside_.full.size() &&
+             outside_.full.size() < inside_.empty.size();
+             ++candidate)
+            outside_.add(field_.point(candidate->index()), field_[candidate->index()]);
     }
 
     [[nodiscard]] Candidate::Kind kind_of(Point p) const {
         using enum Candidate::Kind;
         if (solver_.known()[p])
             return known;
-        return Mines::count_around(solver_.known(), p, true) > 0 ? beside_known : unknown;
+        return solver_.known_around(p) > 0 ? beside_known : unknown;
     }
 
     void keep_at_random(std::vector<Point>& squares, int count) {
@@ -167,6 +183,12 @@ private:
     Mines::Solver solver_{field_};
     bool may_perturb_all_ = false;
     int solves_ = 0;
+
+    // Scratch for each layout and each perturbation, kept so that none of them allocates.
+    std::vector<Point> free_;
+    Grid<bool> target_;
+    Contents inside_, outside_;
+    std::vector<Candidate> candidates_;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "games/mines/sets.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace corvinta {
 
@@ -55,23 +56,45 @@ std::optional<Mines::MineSet> Mines::SetCollection::next_pending() {
     return std::nullopt;
 }
 
-std::vector<Mines::MineSet> Mines::SetCollection::all() const {
-    std::vector<MineSet> sets;
-    sets.reserve(size_);
-    for (const Point corner : by_corner_.points())
-        for (const Entry& entry : by_corner_[corner])
-            sets.push_back({{corner, entry.mask}, entry.mines});
-    return sets;
+Mines::MineSet Mines::SetCollection::at(int place) const {
+    CORVINTA_ASSERT(place >= 0 && place < size_);
+    for (int i = 0;; ++i) {
+        const Bucket& bucket = by_corner_[i];
+        if (place < isize(bucket))
+            return {{by_corner_.point(i), bucket[place].mask}, bucket[place].mines};
+        place -= isize(bucket);
+    }
+}
+
+std::span<const Mines::MineSet> Mines::SetCollection::all() {
+    listed_.clear();
+    for (int y = 0; y < by_corner_.h(); ++y) {
+        const std::span<const Bucket> row = std::as_const(by_corner_).row(y);
+        for (int x = 0; x < isize(row); ++x)
+            for (const Entry& entry : row[x])
+                listed_.push_back({{{x, y}, entry.mask}, entry.mines});
+    }
+    return listed_;
 }
 
 std::span<const Mines::MineSet> Mines::SetCollection::overlapping(Patch squares) {
     found_.clear();
     const Rect near = by_corner_.extent().crop(Rect::around(squares.corner, Patch::REACH));
-    for (int x = near.x; x <= near.right(); ++x)
-        for (int y = near.y; y <= near.bottom(); ++y)
-            for (const Entry& entry : by_corner_[{x, y}])
-                if (const Patch other{{x, y}, entry.mask}; squares.meets(other))
-                    found_.push_back({other, entry.mines});
+    std::array<std::span<const Bucket>, 2 * Patch::REACH + 1> rows;
+    for (int y = near.y; y <= near.bottom(); ++y)
+        rows[y - near.y] = std::as_const(by_corner_).row(y);
+
+    for (int x = near.x; x <= near.right(); ++x) {
+        for (int y = near.y; y <= near.bottom(); ++y) {
+            const Bucket& bucket = rows[y - near.y][x];
+            if (bucket.empty())
+                continue;
+            const unsigned seen = squares.seen_from({x, y});  // The same for the whole bucket.
+            for (const Entry& entry : bucket)
+                if ((entry.mask & seen) != 0)
+                    found_.push_back({{{x, y}, entry.mask}, entry.mines});
+        }
+    }
     return found_;
 }
 

@@ -24,8 +24,19 @@ struct Mines::Patch {
 
     [[nodiscard]] constexpr bool empty() const { return mask == 0; }
     [[nodiscard]] constexpr int size() const { return std::popcount(mask); }
-    [[nodiscard]] constexpr bool meets(Patch other) const { return (mask & mask_of(other)) != 0; }
-    [[nodiscard]] constexpr Patch without(Patch other) const { return {corner, mask & ~mask_of(other)}; }
+    [[nodiscard]] constexpr bool meets(Patch other) const { return (mask & other.seen_from(corner)) != 0; }
+    [[nodiscard]] constexpr Patch without(Patch other) const {
+        return {corner, mask & ~other.seen_from(corner)};
+    }
+
+    /// The same squares, as bits of the window at `window`: none if it is too far away.
+    [[nodiscard]] constexpr unsigned seen_from(Point window) const {
+        const Point offset = corner - window;
+        if (!Rect::around({}, REACH).contains(offset))
+            return 0;
+        const int shift = bit_of(offset);
+        return shift >= 0 ? mask << shift : mask >> -shift;
+    }
 
     /// The same squares, of which there must be some, in the window whose first row and column are in use.
     [[nodiscard]] constexpr Patch normalised() const {
@@ -44,15 +55,6 @@ struct Mines::Patch {
 
 private:
     static constexpr int bit_of(Point offset) { return offset.y * STRIDE + offset.x; }
-
-    /// The other's squares as seen from this window.
-    [[nodiscard]] constexpr unsigned mask_of(Patch other) const {
-        const Point offset = other.corner - corner;
-        if (!Rect::around({}, REACH).contains(offset))
-            return 0;
-        const int shift = bit_of(offset);
-        return shift >= 0 ? other.mask << shift : other.mask >> -shift;
-    }
 };
 
 struct Mines::MineSet {
@@ -81,8 +83,11 @@ public:
 
     std::optional<MineSet> next_pending();
 
-    /// Every set, row by row.
-    [[nodiscard]] std::vector<MineSet> all() const;
+    /// The set at this place in the order of `all`.
+    [[nodiscard]] MineSet at(int place) const;
+
+    /// Copies of every set, row by row. They last until the next call.
+    std::span<const MineSet> all();
 
     /// Copies of the sets that meet `squares`, column by column. They last until the next call.
     std::span<const MineSet> overlapping(Patch squares);
@@ -101,7 +106,7 @@ private:
     Grid<Bucket> by_corner_;
     int size_ = 0;
     std::deque<Patch> pending_;  ///< May still name sets that have been removed.
-    std::vector<MineSet> found_;
+    std::vector<MineSet> listed_, found_;
 };
 
 }  // namespace corvinta

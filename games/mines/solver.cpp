@@ -12,6 +12,7 @@ constexpr int MAX_SETS_TO_UNITE = 10;
 
 void Mines::Solver::start_at(Point start) {
     known_.fill(false);
+    known_around_.fill(0);
     newly_known_.clear();
     sets_.clear();
     mark(start, false);
@@ -95,8 +96,8 @@ bool Mines::Solver::use_mine_total() {
         rest.mines += !known_[i] && field_[i] ? 1 : 0;
     }
     const bool try_unions = !rest.is_settled() && sets_.size() <= MAX_SETS_TO_UNITE;
-    std::vector<Patch> chosen;
-    return settle_remainder(rest, try_unions ? sets_.all() : std::vector<MineSet>(), chosen);
+    chosen_.clear();
+    return settle_remainder(rest, try_unions ? sets_.all() : std::span<const MineSet>(), chosen_);
 }
 
 /// Tries the first candidate among the chosen sets and then without it, until what they leave is settled.
@@ -129,6 +130,8 @@ void Mines::Solver::mark(Point square, bool mine) {
         return;
     CORVINTA_ASSERT(field_[square] == mine);
     newly_known_.push_back(square);
+    for (const Point p : block(field_.extent(), square))
+        ++known_around_[p];
 }
 
 void Mines::Solver::mark(Patch squares, bool mine) {

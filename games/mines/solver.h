@@ -9,7 +9,8 @@ namespace corvinta {
 /// The layout may be changed while the solver is stuck, as long as it is told of every change.
 class Mines::Solver {
 public:
-    explicit Solver(const Grid<bool>& field) : field_(field), known_(field.extent()), sets_(field.extent()) {}
+    explicit Solver(const Grid<bool>& field)
+        : field_(field), known_(field.extent()), known_around_(field.extent()), sets_(field.extent()) {}
 
     /// Forgets everything, and opens a square that must be safe.
     void start_at(Point start);
@@ -21,6 +22,8 @@ public:
     void note_change(Point square);
 
     [[nodiscard]] const Grid<bool>& known() const { return known_; }
+    /// How many squares of the square's block it knows, the square itself included.
+    [[nodiscard]] int known_around(Point square) const { return known_around_[square]; }
     [[nodiscard]] const SetCollection& sets() const { return sets_; }
 
 private:
@@ -44,8 +47,10 @@ private:
 
     const Grid<bool>& field_;
     Grid<bool> known_;
-    std::vector<Point> newly_known_;  ///< Squares that the sets do not reflect yet.
+    Grid<std::uint8_t> known_around_;  ///< Kept as squares become known, since the generator asks often.
+    std::vector<Point> newly_known_;   ///< Squares that the sets do not reflect yet.
     SetCollection sets_;
+    std::vector<Patch> chosen_;  ///< Scratch for the unions that the mine total is tried against.
 };
 
 }  // namespace corvinta
