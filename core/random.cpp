@@ -8,12 +8,22 @@ namespace {
 
 constexpr int DIGEST_SIZE = std::tuple_size_v<Sha1Digest>;
 
+/// Moves the counter on by `steps` output blocks.
+void count_on(RandomState& rs, unsigned steps) {
+    unsigned carry = steps;
+    for (std::uint8_t& digit : std::span(rs.seed_block).first<DIGEST_SIZE>()) {
+        carry += digit;
+        digit = static_cast<std::uint8_t>(carry);
+        carry >>= 8;
+        if (carry == 0)
+            break;
+    }
+    rs.output_block = SHA_Simple(rs.seed_block);
+}
+
 /// Out of line, so that a draw from the digest at hand stays short.
 [[gnu::noinline]] void next_output_block(RandomState& rs) {
-    for (std::uint8_t& digit : std::span(rs.seed_block).first<DIGEST_SIZE>())
-        if (++digit != 0)
-            break;
-    rs.output_block = SHA_Simple(rs.seed_block);
+    count_on(rs, 1);
     rs.output_pos = 0;
 }
 
@@ -43,6 +53,16 @@ std::uint32_t random_bits(RandomState& rs, int bits) {
     }
     rs.output_pos = pos;
     return value & ~std::uint32_t{0} >> (32 - bits);
+}
+
+void random_skip(RandomState& rs, int bytes) {
+    if (bytes <= 0)
+        return;
+    // The last byte passed over, counted from the start of the block at hand.
+    const int last = rs.output_pos + bytes - 1;
+    if (last >= DIGEST_SIZE)
+        count_on(rs, static_cast<unsigned>(last / DIGEST_SIZE));
+    rs.output_pos = last % DIGEST_SIZE + 1;
 }
 
 int random_upto(RandomState& rs, int limit) {

@@ -27,6 +27,9 @@ inline RandomState random_new(std::string_view seed) {
 /// Up to 32 bits. Whole bytes are used up, however few bits are asked for.
 std::uint32_t random_bits(RandomState& rs, int bits);
 
+/// Moves on as far as draws of `bytes` whole bytes would, working out only the digest that it stops in.
+void random_skip(RandomState& rs, int bytes);
+
 /// A uniform value from 0 to `limit` - 1, for 1 <= limit < 2^28. A limit of 1 still draws.
 int random_upto(RandomState& rs, int limit);
 

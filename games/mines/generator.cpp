@@ -22,12 +22,15 @@ class Candidate {
 public:
     /// Changing a known square may undo deductions, so those come last.
     enum class Kind : std::uint64_t { beside_known, unknown, known };
+    static constexpr int KINDS = 3;
     static constexpr int LOT_BITS = 31;
+    static constexpr int LOT_BYTES = (LOT_BITS + 7) / 8;  ///< What a lot uses up of the random numbers.
 
     Candidate(Kind kind, std::uint32_t lot, int index)
         : key_(static_cast<std::uint64_t>(kind) << (LOT_BITS + INDEX_BITS) |
                std::uint64_t{lot} << INDEX_BITS | static_cast<std::uint32_t>(index)) {}
 
+    [[nodiscard]] Kind kind() const { return static_cast<Kind>(key_ >> (LOT_BITS + INDEX_BITS)); }
     [[nodiscard]] int index() const { return static_cast<int>(key_ & INDEX_MASK); }
 
     friend auto operator<=>(Candidate, Candidate) = default;
@@ -137,10 +140,11 @@ private:
         candidates_.clear();
         for (const Point p : field_.points())
             if (!target_[p] && !kept_free_.contains(p))
-                candidates_.emplace_back(kind_of(p), random_bits(rs_, Candidate::LOT_BITS), field_.index(p));
+                candidates_.emplace_back(kind_of(p), 0, field_.index(p));
 
         // Each one asked adds to one side, so once as many as the target holds have been, a side is enough.
         const std::size_t target_size = inside_.full.size() + inside_.empty.size();
+        draw_lots(last_kind_asked(target_size));
         const auto asked = candidates_.begin() + std::min(candidates_.size(), target_size);
         std::ranges::partial_sort(candidates_, asked);
 
@@ -150,6 +154,37 @@ private:
              outside_.full.size() < inside_.empty.size();
              ++candidate)
             outside_.add(field_.point(candidate->index()), field_[candidate->index()]);
+    }
+
+    /// The worst kind that can be among the first `count` candidates asked.
+    [[nodiscard]] Candidate::Kind last_kind_asked(std::size_t count) const {
+        std::array<std::size_t, Candidate::KINDS> of_kind{};
+        for (const Candidate candidate : candidates_)
+            ++of_kind[to_index(candidate.kind())];
+        std::size_t up_to_kind = 0;
+        for (int kind = 0; kind < Candidate::KINDS; ++kind) {
+            up_to_kind += of_kind[kind];
+            if (up_to_kind >= count)
+                return static_cast<Candidate::Kind>(kind);
+        }
+        return Candidate::Kind::known;
+    }
+
+    /// Every candidate has a lot, but only those up to the `last` kind can be asked: they get theirs and the
+    /// others are dropped. Their lots are passed over unread, which spares the digests that hold no other.
+    void draw_lots(Candidate::Kind last) {
+        auto kept = candidates_.begin();
+        int passed_over = 0;
+        for (const Candidate candidate : candidates_) {
+            if (candidate.kind() > last) {
+                ++passed_over;
+                continue;
+            }
+            random_skip(rs_, std::exchange(passed_over, 0) * Candidate::LOT_BYTES);
+            *kept++ = {candidate.kind(), random_bits(rs_, Candidate::LOT_BITS), candidate.index()};
+        }
+        random_skip(rs_, passed_over * Candidate::LOT_BYTES);
+        candidates_.erase(kept, candidates_.end());
     }
 
     [[nodiscard]] Candidate::Kind kind_of(Point p) const {

@@ -90,6 +90,22 @@ TEST(Random, DrawsWholeBytesFromSuccessiveDigests) {
     EXPECT_EQ(random_bits(rs, 8), SHA_Simple(std::array<std::uint8_t, 40>{0, 0, 8})[0]);
 }
 
+TEST(Random, SkipsAsDrawsOfWholeBytesWould) {
+    for (const int start : {0, 7, 19, 20}) {
+        for (const int bytes : {0, 1, 13, 20, 21, 100, 5000}) {
+            RandomState drawn = random_new("skip");
+            drawn.seed_block[0] = 0xF0;  // So that the counter carries.
+            drawn.seed_block[1] = 0xFF;
+            drawn.output_pos = start;
+            RandomState skipped = drawn;
+            for (int i = 0; i < bytes; ++i)
+                random_bits(drawn, 8);
+            random_skip(skipped, bytes);
+            EXPECT_EQ(random_state_encode(skipped), random_state_encode(drawn)) << start << ", " << bytes;
+        }
+    }
+}
+
 TEST(Random, GoesOnFromItsTextForm) {
     RandomState rs = random_new("seed");
     random_bits(rs, 32);
