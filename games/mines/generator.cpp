@@ -22,7 +22,6 @@ class Candidate {
 public:
     /// Changing a known square may undo deductions, so those come last.
     enum class Kind : std::uint64_t { beside_known, unknown, known };
-    static constexpr int KINDS = 3;
     static constexpr int LOT_BITS = 31;
     static constexpr int LOT_BYTES = (LOT_BITS + 7) / 8;  ///< What a lot uses up of the random numbers.
 
@@ -158,16 +157,14 @@ private:
 
     /// The worst kind that can be among the first `count` candidates asked.
     [[nodiscard]] Candidate::Kind last_kind_asked(std::size_t count) const {
-        std::array<std::size_t, Candidate::KINDS> of_kind{};
-        for (const Candidate candidate : candidates_)
-            ++of_kind[to_index(candidate.kind())];
-        std::size_t up_to_kind = 0;
-        for (int kind = 0; kind < Candidate::KINDS; ++kind) {
-            up_to_kind += of_kind[kind];
-            if (up_to_kind >= count)
-                return static_cast<Candidate::Kind>(kind);
+        using enum Candidate::Kind;
+        for (const Candidate::Kind kind : {beside_known, unknown}) {
+            const auto up_to_kind =
+                std::ranges::count_if(candidates_, [&](Candidate c) { return c.kind() <= kind; });
+            if (static_cast<std::size_t>(up_to_kind) >= count)
+                return kind;
         }
-        return Candidate::Kind::known;
+        return known;
     }
 
     /// Every candidate has a lot, but only those up to the `last` kind can be asked: they get theirs and the

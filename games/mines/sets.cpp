@@ -79,7 +79,10 @@ std::span<const Mines::MineSet> Mines::SetCollection::all() {
 
 std::span<const Mines::MineSet> Mines::SetCollection::overlapping(Patch squares) {
     found_.clear();
-    const Rect near = by_corner_.extent().crop(Rect::around(squares.corner, Patch::REACH));
+    // The windows that start no more than REACH before the squares, and not after them.
+    const Rect box = squares.bounds();
+    const Rect near = by_corner_.extent().crop(
+        {box.x - Patch::REACH, box.y - Patch::REACH, box.w + Patch::REACH, box.h + Patch::REACH});
     std::array<std::span<const Bucket>, 2 * Patch::REACH + 1> rows;
     for (int y = near.y; y <= near.bottom(); ++y)
         rows[y - near.y] = std::as_const(by_corner_).row(y);

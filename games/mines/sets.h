@@ -38,6 +38,15 @@ struct Mines::Patch {
         return shift >= 0 ? mask << shift : mask >> -shift;
     }
 
+    /// The smallest rectangle that holds the squares, of which there must be some.
+    [[nodiscard]] constexpr Rect bounds() const {
+        const unsigned columns = (mask | mask >> STRIDE | mask >> 2 * STRIDE) & ((1U << STRIDE) - 1);
+        const Point first{std::countr_zero(columns), std::countr_zero(mask) / STRIDE};
+        const Point last{static_cast<int>(std::bit_width(columns)) - 1,
+                         (static_cast<int>(std::bit_width(mask)) - 1) / STRIDE};
+        return {corner.x + first.x, corner.y + first.y, last.x - first.x + 1, last.y - first.y + 1};
+    }
+
     /// The same squares, of which there must be some, in the window whose first row and column are in use.
     [[nodiscard]] constexpr Patch normalised() const {
         const unsigned columns = mask | mask >> STRIDE | mask >> 2 * STRIDE;

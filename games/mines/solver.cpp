@@ -8,6 +8,9 @@ namespace {
 /// The mine total is tried against every union of sets, so only while they are few.
 constexpr int MAX_SETS_TO_UNITE = 10;
 
+// The rules that count the squares of sets are made twice, and the program takes the one that counts with a
+// single instruction where the processor has it: without that, std::popcount is a call to a library.
+
 }  // namespace
 
 void Mines::Solver::start_at(Point start) {
@@ -59,7 +62,7 @@ Mines::MineSet Mines::Solver::set_around(Point safe) const {
 }
 
 /// A set is all safe or all mines, or else may tell something together with one that it meets.
-bool Mines::Solver::examine_next_set() {
+[[gnu::target_clones("popcnt", "default")]] bool Mines::Solver::examine_next_set() {
     const std::optional<MineSet> set = sets_.next_pending();
     if (!set)
         return false;
@@ -73,7 +76,7 @@ bool Mines::Solver::examine_next_set() {
 
 /// A set's wing is its part outside the other. If the one set has so many more mines that they fill its wing,
 /// the other's wing is safe. Failing that, a set that lies within the other leaves a count for the rest.
-void Mines::Solver::compare(MineSet a, MineSet b) {
+[[gnu::target_clones("popcnt", "default")]] void Mines::Solver::compare(MineSet a, MineSet b) {
     const Patch a_wing = a.squares.without(b.squares);
     const Patch b_wing = b.squares.without(a.squares);
     const bool a_wing_full = a_wing.size() == a.mines - b.mines;
@@ -101,8 +104,9 @@ bool Mines::Solver::use_mine_total() {
 }
 
 /// Tries the first candidate among the chosen sets and then without it, until what they leave is settled.
-bool Mines::Solver::settle_remainder(Remainder rest, std::span<const MineSet> candidates,
-                                     std::vector<Patch>& chosen) {
+[[gnu::target_clones("popcnt", "default")]] bool
+Mines::Solver::settle_remainder(Remainder rest, std::span<const MineSet> candidates,
+                                std::vector<Patch>& chosen) {
     const auto is_free = [&](Patch squares) {
         return std::ranges::none_of(chosen, [&](Patch other) { return squares.meets(other); });
     };
