@@ -55,7 +55,10 @@ struct Contents {
 class Generator {
 public:
     Generator(Size size, Point start, RandomState& rs)
-        : field_(size), start_(start), kept_free_(Rect::around(start, 1)), rs_(rs), target_(size) {}
+        : field_(size), start_(start), kept_free_(size), rs_(rs), barred_(size) {
+        for (const Point p : Mines::block(size, start))
+            kept_free_[p] = true;
+    }
 
     Grid<bool> run(int count, bool unique) && {
         for (int tries = 1;; ++tries) {
@@ -71,7 +74,7 @@ private:
         field_.fill(false);
         free_.clear();
         for (const Point p : field_.points())
-            if (!kept_free_.contains(p))
+            if (!kept_free_[p])
                 free_.push_back(p);
         for (int i = 0; i < count; ++i) {
             Point& pick = free_[random_upto(rs_, isize(free_))];
@@ -105,10 +108,10 @@ private:
 
     /// Works on one of the solver's sets or, if it has none, on all that it does not know.
     bool perturb() {
-        target_.fill(false);
+        barred_ = kept_free_;
         inside_.clear();
         const auto aim_at = [&](Point p) {
-            target_[p] = true;
+            barred_[p] = true;
             inside_.add(p, field_[p]);
         };
         if (const Mines::SetCollection& sets = solver_.sets(); sets.size() > 0) {
@@ -137,9 +140,9 @@ private:
     /// The best candidates, up to the one that makes them enough to empty the target or to fill it.
     void find_partners() {
         candidates_.clear();
-        for (const Point p : field_.points())
-            if (!target_[p] && !kept_free_.contains(p))
-                candidates_.emplace_back(kind_of(p), 0, field_.index(p));
+        for (int i = 0; i < field_.area(); ++i)
+            if (!barred_[i])
+                candidates_.emplace_back(kind_of(i), 0, i);
 
         // Each one asked adds to one side, so once as many as the target holds have been, a side is enough.
         const std::size_t target_size = inside_.full.size() + inside_.empty.size();
@@ -184,11 +187,11 @@ private:
         candidates_.erase(kept, candidates_.end());
     }
 
-    [[nodiscard]] Candidate::Kind kind_of(Point p) const {
+    [[nodiscard]] Candidate::Kind kind_of(int index) const {
         using enum Candidate::Kind;
-        if (solver_.known()[p])
+        if (solver_.known()[index])
             return known;
-        return solver_.known_around(p) > 0 ? beside_known : unknown;
+        return solver_.known_around(index) > 0 ? beside_known : unknown;
     }
 
     void keep_at_random(std::vector<Point>& squares, int count) {
@@ -210,7 +213,7 @@ private:
 
     Grid<bool> field_;
     Point start_;
-    Rect kept_free_;
+    Grid<bool> kept_free_;  ///< The block around the start.
     RandomState& rs_;
     Mines::Solver solver_{field_};
     bool may_perturb_all_ = false;
@@ -218,7 +221,7 @@ private:
 
     // Scratch for each layout and each perturbation, kept so that none of them allocates.
     std::vector<Point> free_;
-    Grid<bool> target_;
+    Grid<bool> barred_;  ///< What may not trade with the target: itself, and the block around the start.
     Contents inside_, outside_;
     std::vector<Candidate> candidates_;
 };

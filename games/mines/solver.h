@@ -22,8 +22,8 @@ public:
     void note_change(Point square);
 
     [[nodiscard]] const Grid<bool>& known() const { return known_; }
-    /// How many squares of the square's block it knows, the square itself included.
-    [[nodiscard]] int known_around(Point square) const { return known_around_[square]; }
+    /// How many squares it knows in the block of the square with this index, the square itself included.
+    [[nodiscard]] int known_around(int index) const { return known_around_[index]; }
     [[nodiscard]] const SetCollection& sets() const { return sets_; }
 
 private:
