@@ -8,10 +8,15 @@ namespace {
 /// The mine total is tried against every union of sets, so only while they are few.
 constexpr int MAX_SETS_TO_UNITE = 10;
 
-// The rules that count the squares of sets are made twice, and the program takes the one that counts with a
-// single instruction where the processor has it: without that, std::popcount is a call to a library.
-
 }  // namespace
+
+// GCC makes std::popcount a library call unless the processor is known to count bits. Where the loader can
+// choose, the rules that count squares are made twice, and it takes the one with the instruction if it can.
+#if defined(__GNUC__) && !defined(__clang__) && (defined(__x86_64__) || defined(__i386__)) && defined(__ELF__)
+#define MINES_COUNTS_SQUARES [[gnu::target_clones("popcnt", "default")]]
+#else
+#define MINES_COUNTS_SQUARES
+#endif
 
 void Mines::Solver::start_at(Point start) {
     known_.fill(false);
@@ -62,7 +67,7 @@ Mines::MineSet Mines::Solver::set_around(Point safe) const {
 }
 
 /// A set is all safe or all mines, or else may tell something together with one that it meets.
-[[gnu::target_clones("popcnt", "default")]] bool Mines::Solver::examine_next_set() {
+MINES_COUNTS_SQUARES bool Mines::Solver::examine_next_set() {
     const std::optional<MineSet> set = sets_.next_pending();
     if (!set)
         return false;
@@ -76,7 +81,7 @@ Mines::MineSet Mines::Solver::set_around(Point safe) const {
 
 /// A set's wing is its part outside the other. If the one set has so many more mines that they fill its wing,
 /// the other's wing is safe. Failing that, a set that lies within the other leaves a count for the rest.
-[[gnu::target_clones("popcnt", "default")]] void Mines::Solver::compare(MineSet a, MineSet b) {
+MINES_COUNTS_SQUARES void Mines::Solver::compare(MineSet a, MineSet b) {
     const Patch a_wing = a.squares.without(b.squares);
     const Patch b_wing = b.squares.without(a.squares);
     const bool a_wing_full = a_wing.size() == a.mines - b.mines;
@@ -104,9 +109,8 @@ bool Mines::Solver::use_mine_total() {
 }
 
 /// Tries the first candidate among the chosen sets and then without it, until what they leave is settled.
-[[gnu::target_clones("popcnt", "default")]] bool
-Mines::Solver::settle_remainder(Remainder rest, std::span<const MineSet> candidates,
-                                std::vector<Patch>& chosen) {
+MINES_COUNTS_SQUARES bool Mines::Solver::settle_remainder(Remainder rest, std::span<const MineSet> candidates,
+                                                          std::vector<Patch>& chosen) {
     const auto is_free = [&](Patch squares) {
         return std::ranges::none_of(chosen, [&](Patch other) { return squares.meets(other); });
     };
