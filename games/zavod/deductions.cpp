@@ -97,12 +97,13 @@ void Zavod::Solver::finish_dlines(int dot) {
 
 /// Reasons about classes of lines that are alike or opposite.
 void Zavod::Solver::hard_mode_deductions() {
-    open_squares_.for_each([this](int square) { relate_round_square(square); });
-    open_dots_.for_each([this](int dot) { relate_round_dot(dot); });
-    open_dots_.for_each([this](int dot) { relate_across_dot(dot); });
-    related_lines_.for_each([this](int line) { pass_state_to_root(line); });
-    open_dots_.for_each([this](int dot) { relate_dlines(dot); });
-    related_lines_.for_each([this](int line) { take_state_from_root(line); });
+    auto& [round_squares, round_dots, across_dots, to_roots, dlines, from_roots] = to_relate_;
+    round_squares.sweep(open_squares_, [this](int square) { relate_round_square(square); });
+    round_dots.sweep(open_dots_, [this](int dot) { relate_round_dot(dot); });
+    across_dots.sweep(open_dots_, [this](int dot) { relate_across_dot(dot); });
+    to_roots.sweep(related_lines_, [this](int line) { pass_state_to_root(line); });
+    dlines.sweep(open_dots_, [this](int dot) { relate_dlines(dot); });
+    from_roots.sweep(related_lines_, [this](int line) { take_state_from_root(line); });
 }
 
 void Zavod::Solver::relate_round_square(int square) {
@@ -118,7 +119,7 @@ void Zavod::Solver::relate_round_square(int square) {
 void Zavod::Solver::square_setall_identical(int square, LineState state) {
     std::array<DsfRoot, 4> classes{};
     for (const Direction side : DIRECTIONS)
-        classes[side] = edsf_canonify(linedsf_, beside(square, side));
+        classes[side] = linedsf_.root(beside(square, side));
 
     const Pass before = next_pass_;
     for (const Direction side : DIRECTIONS) {
@@ -157,7 +158,7 @@ void Zavod::Solver::relate_across_dot(int dot) {
     for (int dline = FIRST_CORNER; dline < DLINE_COUNT; ++dline) {
         const auto [dir1, dir2] = DLINES[dline];
         const auto [far1, far2] = DLINES[complement(dline)];
-        if (const std::optional<bool> inverse = are_opposite(beside(dot, dir1), beside(dot, dir2)))
+        if (const std::optional<bool> inverse = linedsf_.are_opposite(beside(dot, dir1), beside(dot, dir2)))
             merge_lines(beside(dot, far1), beside(dot, far2), *inverse);
     }
 }
@@ -173,7 +174,7 @@ void Zavod::Solver::relate_dlines(int dot) {
         const bool at_most_one = sites_[dot].at_most_one[dline];
         if (at_least_one && at_most_one) {
             merge_lines(a, b, /*inverse=*/true);
-        } else if (const std::optional<bool> inverse = are_opposite(a, b); inverse == true) {
+        } else if (const std::optional<bool> inverse = linedsf_.are_opposite(a, b); inverse == true) {
             note(&Site::at_least_one, dot, dline);
             note(&Site::at_most_one, dot, dline);
         } else if (inverse == false && (at_least_one || at_most_one)) {
@@ -183,12 +184,12 @@ void Zavod::Solver::relate_dlines(int dot) {
 }
 
 void Zavod::Solver::pass_state_to_root(int line) {
-    const DsfRoot root = edsf_canonify(linedsf_, line);
+    const DsfRoot root = linedsf_.root(line);
     copy_state(line, root.root, root.inverse);
 }
 
 void Zavod::Solver::take_state_from_root(int line) {
-    const DsfRoot root = edsf_canonify(linedsf_, line);
+    const DsfRoot root = linedsf_.root(line);
     copy_state(root.root, line, root.inverse);
 }
 

@@ -9,6 +9,7 @@ namespace corvinta {
 /// A set of the solver's sites that is quick to go through in order.
 class Zavod::SiteSet {
 public:
+    SiteSet() = default;
     explicit SiteSet(int sites) : words_(word_of(sites) + 1) {}
 
     [[nodiscard]] bool contains(int site) const { return (words_[word_of(site)] & bit_of(site)) != 0; }

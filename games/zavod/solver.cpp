@@ -8,7 +8,7 @@ Zavod::Solver::Solver(Size board)
     : board_(board), lattice_{2 * board.w + 3, 2 * board.h + 3}, offsets_{-lattice_.w, -1, 1, lattice_.w},
       sites_(lattice_.area()), dots_(lattice_.area()), clue_squares_(dots_), open_dots_(dots_),
       open_squares_(dots_), to_count_(dots_), to_pair_(dots_), dotdsf_(snew_dsf(lattice_.area())),
-      linedsf_(dotdsf_), related_lines_(dots_) {
+      linedsf_(lattice_.area()), related_lines_(dots_) {
     for (const Line line : Lines(board).all())
         sites_[line_site(line)] = {.state = LineState::unknown, .on_board = true};
     for (const Point p : Size{board.w + 1, board.h + 1}.bounds()) {
@@ -53,7 +53,7 @@ void Zavod::Solver::start(const Clues& clues) {
     status_ = Status::incomplete;
     sites_ = blank_;
     dsf_init(dotdsf_);
-    dsf_init(linedsf_);
+    linedsf_.clear();
     related_lines_.clear();
     yes_lines_ = closed_loop_ = 0;
 
@@ -66,6 +66,10 @@ void Zavod::Solver::start(const Clues& clues) {
     }
     open_dots_ = dots_;
     open_squares_ = to_count_ = to_pair_ = clue_squares_;
+    for (SiteSet& due : to_relate_) {
+        due = dots_;
+        clue_squares_.for_each([&](int square) { due.insert(square); });
+    }
 }
 
 void Zavod::Solver::search(int guesses) {
@@ -188,7 +192,9 @@ void Zavod::Solver::set_line(int line, LineState state) {
         ++(state == LineState::yes ? sites_[site].yes : sites_[site].no);
         to_count_.insert(site);
         to_pair_.insert(site);
+        unsettle(site);
     }
+    linedsf_.for_each_in_class(line, [this](int related) { unsettle(related); });
     if (state == LineState::yes)
         merge_dots(line);
     progress(Pass::easy);
@@ -218,15 +224,16 @@ void Zavod::Solver::note(DlineSet Site::*fact, int dot, int dline) {
         return;
     known[dline] = true;
     to_pair_.insert(dot);
+    unsettle(dot);
     if (dline >= FIRST_CORNER)
         to_pair_.insert(dot + diagonal(dline));
     progress(Pass::normal);
 }
 
 void Zavod::Solver::merge_lines(int a, int b, bool inverse) {
-    const std::optional<bool> known = are_opposite(a, b);
+    const std::optional<bool> known = linedsf_.are_opposite(a, b);
     if (!known) {
-        edsf_merge(linedsf_, a, b, inverse);
+        linedsf_.merge(a, b, inverse, [this](int moved) { unsettle_round(moved); });
         related_lines_.insert(a);
         related_lines_.insert(b);
         progress(Pass::hard);
@@ -235,12 +242,11 @@ void Zavod::Solver::merge_lines(int a, int b, bool inverse) {
     }
 }
 
-std::optional<bool> Zavod::Solver::are_opposite(int a, int b) {
-    if (!related_lines_.contains(a) || !related_lines_.contains(b))
-        return std::nullopt;
-    const DsfRoot first = edsf_canonify(linedsf_, a);
-    const DsfRoot second = edsf_canonify(linedsf_, b);
-    return first.root == second.root ? std::optional(first.inverse != second.inverse) : std::nullopt;
+/// A line whose class has changed, and the dots and squares it lies between.
+void Zavod::Solver::unsettle_round(int line) {
+    unsettle(line);
+    for (const Direction direction : DIRECTIONS)
+        unsettle(beside(line, direction));
 }
 
 }  // namespace corvinta

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/dsf.h"
+#include "games/zavod/line_classes.h"
 #include "games/zavod/site_set.h"
 #include "games/zavod/zavod.h"
 
@@ -105,9 +106,11 @@ private:
     void note(DlineSet Site::*fact, int dot, int dline);
     void merge_lines(int a, int b, bool inverse);
     void progress(Pass pass) { next_pass_ = std::min(next_pass_, pass); }
-
-    /// Nothing for two lines that are not known to be related.
-    std::optional<bool> are_opposite(int a, int b);
+    void unsettle(int site) {
+        for (SiteSet& due : to_relate_)
+            due.insert(site);
+    }
+    void unsettle_round(int line);
 
     // deductions.cpp
     void easy_mode_deductions();
@@ -162,9 +165,12 @@ private:
     SiteSet dots_, clue_squares_;
     SiteSet open_dots_, open_squares_;  ///< Those that counting has not yet settled.
     SiteSet to_count_, to_pair_;        ///< Those changed since the easy, and the normal, pass last saw them.
+    /// For each step of the hard pass, the sites changed since it last saw them: it would find nothing
+    /// new at the others.
+    std::array<SiteSet, 6> to_relate_;
 
     Dsf dotdsf_;             ///< Dots joined by the loop.
-    Dsf linedsf_;            ///< Lines known to be alike or opposite.
+    LineClasses linedsf_;    ///< Lines known to be alike or opposite.
     SiteSet related_lines_;  ///< Those that are not alone in their class.
     int yes_lines_ = 0;
     int closed_loop_ = 0;  ///< The length of a loop that the lines have closed, if they have.

@@ -78,6 +78,7 @@ struct Zavod : GameDefaults {
     };
 
     class SiteSet;
+    class LineClasses;
     class Solver;
 
     // rules.cpp
