@@ -89,6 +89,8 @@ void Zavod::Solver::finish_dlines(int dot) {
         if (!line.on_board || line.state == LineState::unknown)
             continue;
         const DlineSet& deciding = line.state == LineState::yes ? site.at_most_one : site.at_least_one;
+        if (deciding.none())
+            continue;
         for (const Direction other : DIRECTIONS)
             if (state_of(dot, other) == LineState::unknown && deciding[dline_of(decided, other)])
                 set_line(beside(dot, other), opposite(line.state));

@@ -2,7 +2,9 @@
 
 #include "games/zavod/zavod.h"
 
+#include <algorithm>
 #include <bit>
+#include <functional>
 
 namespace corvinta {
 
@@ -16,6 +18,11 @@ public:
     void insert(int site) { words_[word_of(site)] |= bit_of(site); }
     void erase(int site) { words_[word_of(site)] &= ~bit_of(site); }
     void clear() { std::ranges::fill(words_, 0); }
+
+    SiteSet& operator|=(const SiteSet& more) {
+        std::ranges::transform(words_, more.words_, words_.begin(), std::bit_or());
+        return *this;
+    }
 
     void for_each(const auto& visit) const {
         for (int i = 0; i < isize(words_); ++i)

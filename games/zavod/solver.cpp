@@ -66,9 +66,10 @@ void Zavod::Solver::start(const Clues& clues) {
     }
     open_dots_ = dots_;
     open_squares_ = to_count_ = to_pair_ = clue_squares_;
-    for (SiteSet& due : to_relate_) {
-        due = dots_;
-        clue_squares_.for_each([&](int square) { due.insert(square); });
+    for (SiteSet* due : {&to_relate_.round_squares, &to_relate_.round_dots, &to_relate_.across_dots,
+                         &to_relate_.to_roots, &to_relate_.dlines, &to_relate_.from_roots}) {
+        *due = open_dots_;
+        *due |= open_squares_;
     }
 }
 
@@ -192,9 +193,14 @@ void Zavod::Solver::set_line(int line, LineState state) {
         ++(state == LineState::yes ? sites_[site].yes : sites_[site].no);
         to_count_.insert(site);
         to_pair_.insert(site);
-        unsettle(site);
+        to_relate_.round_squares.insert(site);
+        to_relate_.round_dots.insert(site);
+        to_relate_.dlines.insert(site);
     }
-    linedsf_.for_each_in_class(line, [this](int related) { unsettle(related); });
+    linedsf_.for_each_in_class(line, [this](int alike_or_opposite) {
+        to_relate_.to_roots.insert(alike_or_opposite);
+        to_relate_.from_roots.insert(alike_or_opposite);
+    });
     if (state == LineState::yes)
         merge_dots(line);
     progress(Pass::easy);
@@ -218,22 +224,10 @@ void Zavod::Solver::set_both(int dot, int dline, LineState state) {
     set_line(beside(dot, DLINES[dline].dir2), state);
 }
 
-void Zavod::Solver::note(DlineSet Site::*fact, int dot, int dline) {
-    DlineSet& known = sites_[dot].*fact;
-    if (known[dline])
-        return;
-    known[dline] = true;
-    to_pair_.insert(dot);
-    unsettle(dot);
-    if (dline >= FIRST_CORNER)
-        to_pair_.insert(dot + diagonal(dline));
-    progress(Pass::normal);
-}
-
 void Zavod::Solver::merge_lines(int a, int b, bool inverse) {
     const std::optional<bool> known = linedsf_.are_opposite(a, b);
     if (!known) {
-        linedsf_.merge(a, b, inverse, [this](int moved) { unsettle_round(moved); });
+        linedsf_.merge(a, b, inverse, [this](int moved) { unsettle_relations(moved); });
         related_lines_.insert(a);
         related_lines_.insert(b);
         progress(Pass::hard);
@@ -242,11 +236,17 @@ void Zavod::Solver::merge_lines(int a, int b, bool inverse) {
     }
 }
 
-/// A line whose class has changed, and the dots and squares it lies between.
-void Zavod::Solver::unsettle_round(int line) {
-    unsettle(line);
-    for (const Direction direction : DIRECTIONS)
-        unsettle(beside(line, direction));
+/// A line has joined another class: it has new relations to the lines round its dots and squares.
+void Zavod::Solver::unsettle_relations(int line) {
+    to_relate_.to_roots.insert(line);
+    to_relate_.from_roots.insert(line);
+    for (const Direction direction : DIRECTIONS) {
+        const int site = beside(line, direction);
+        to_relate_.round_squares.insert(site);
+        to_relate_.round_dots.insert(site);
+        to_relate_.across_dots.insert(site);
+        to_relate_.dlines.insert(site);
+    }
 }
 
 }  // namespace corvinta

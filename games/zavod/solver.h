@@ -5,7 +5,6 @@
 #include "games/zavod/site_set.h"
 #include "games/zavod/zavod.h"
 
-#include <bitset>
 #include <memory>
 #include <optional>
 
@@ -65,18 +64,31 @@ private:
     /// The dline of a dot's other two lines, or of a square's other two sides.
     static constexpr int complement(int dline) { return dline ^ 1; }
 
-    static constexpr int dline_of(Direction a, Direction b) {
-        int dline = 0;
-        while (std::minmax(DLINES.at(dline).dir1, DLINES.at(dline).dir2) != std::minmax(a, b))
-            ++dline;
-        return dline;
-    }
+    /// The dline of two different directions.
+    static constexpr int dline_of(Direction a, Direction b) { return DLINE_OF[a][b]; }
+    static constexpr auto DLINE_OF = [] {
+        std::array<std::array<int, DIRECTIONS.size()>, DIRECTIONS.size()> dlines{};
+        for (int dline = 0; dline < DLINE_COUNT; ++dline) {
+            const auto [dir1, dir2] = DLINES.at(dline);
+            dlines.at(dir1).at(dir2) = dlines.at(dir2).at(dir1) = dline;
+        }
+        return dlines;
+    }();
 
     static constexpr LineState opposite(LineState state) {
         return state == LineState::yes ? LineState::no : LineState::yes;
     }
 
-    using DlineSet = std::bitset<DLINE_COUNT>;
+    /// A flag for each dline.
+    class DlineSet {
+    public:
+        constexpr bool operator[](int dline) const { return (bits_ >> dline & 1) != 0; }
+        constexpr void set(int dline) { bits_ |= 1 << dline; }
+        [[nodiscard]] constexpr bool none() const { return bits_ == 0; }
+
+    private:
+        std::uint8_t bits_ = 0;
+    };
 
     struct Site {
         // Of a line.
@@ -85,7 +97,7 @@ private:
 
         // Of a dot or a square.
         std::int8_t yes = 0, no = 0;         ///< The lines round it in each state.
-        int clue = 0;                        ///< Also 0 where there is none.
+        std::int8_t clue = 0;                ///< Also 0 where there is none.
         DlineSet at_least_one, at_most_one;  ///< How many lines of each dline the loop is known to use.
     };
 
@@ -103,14 +115,20 @@ private:
     void merge_dots(int line);
     void set_unknown_lines(int site, LineState state);
     void set_both(int dot, int dline, LineState state);
-    void note(DlineSet Site::*fact, int dot, int dline);
+    void note(DlineSet Site::*fact, int dot, int dline) {
+        DlineSet& known = sites_[dot].*fact;
+        if (known[dline])
+            return;
+        known.set(dline);
+        to_pair_.insert(dot);
+        to_relate_.dlines.insert(dot);
+        if (dline >= FIRST_CORNER)
+            to_pair_.insert(dot + diagonal(dline));
+        progress(Pass::normal);
+    }
     void merge_lines(int a, int b, bool inverse);
     void progress(Pass pass) { next_pass_ = std::min(next_pass_, pass); }
-    void unsettle(int site) {
-        for (SiteSet& due : to_relate_)
-            due.insert(site);
-    }
-    void unsettle_round(int line);
+    void unsettle_relations(int line);
 
     // deductions.cpp
     void easy_mode_deductions();
@@ -165,9 +183,11 @@ private:
     SiteSet dots_, clue_squares_;
     SiteSet open_dots_, open_squares_;  ///< Those that counting has not yet settled.
     SiteSet to_count_, to_pair_;        ///< Those changed since the easy, and the normal, pass last saw them.
-    /// For each step of the hard pass, the sites changed since it last saw them: it would find nothing
-    /// new at the others.
-    std::array<SiteSet, 6> to_relate_;
+    /// For each step of the hard pass, the sites where something that it reads has changed since it last
+    /// saw them; it would find nothing new at the others. Each step takes only the kind of site it wants.
+    struct {
+        SiteSet round_squares, round_dots, across_dots, to_roots, dlines, from_roots;
+    } to_relate_;
 
     Dsf dotdsf_;             ///< Dots joined by the loop.
     LineClasses linedsf_;    ///< Lines known to be alike or opposite.
