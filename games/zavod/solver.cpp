@@ -7,8 +7,8 @@ using Status = Zavod::Solver::Status;
 Zavod::Solver::Solver(Size board)
     : board_(board), lattice_{2 * board.w + 3, 2 * board.h + 3}, offsets_{-lattice_.w, -1, 1, lattice_.w},
       sites_(lattice_.area()), dots_(lattice_.area()), clue_squares_(dots_), open_dots_(dots_),
-      open_squares_(dots_), to_count_(dots_), to_pair_(dots_), dotdsf_(snew_dsf(lattice_.area())),
-      linedsf_(lattice_.area()), related_lines_(dots_) {
+      open_squares_(dots_), to_count_(dots_), to_pair_(dots_), dotdsf_(lattice_.area()), linedsf_(dotdsf_),
+      apart_(dotdsf_), related_lines_(dots_) {
     for (const Line line : Lines(board).all())
         sites_[line_site(line)] = {.state = LineState::unknown, .on_board = true};
     for (const Point p : Size{board.w + 1, board.h + 1}.bounds()) {
@@ -16,6 +16,10 @@ Zavod::Solver::Solver(Size board)
         dots_.insert(dot);
         for (const Direction direction : DIRECTIONS)
             sites_[dot].no += state_of(dot, direction) == LineState::no;
+        for (int dline = 0; dline < DLINE_COUNT; ++dline)
+            if (sites_[beside(dot, DLINES[dline].dir1)].on_board &&
+                sites_[beside(dot, DLINES[dline].dir2)].on_board)
+                sites_[dot].on_board_dlines.set(dline);
     }
     blank_ = sites_;
 }
@@ -52,8 +56,7 @@ Zavod::Lines Zavod::Solver::lines() const {
 void Zavod::Solver::start(const Clues& clues) {
     status_ = Status::incomplete;
     sites_ = blank_;
-    dsf_init(dotdsf_);
-    linedsf_.clear();
+    dotdsf_ = linedsf_ = apart_;
     related_lines_.clear();
     yes_lines_ = closed_loop_ = 0;
 
@@ -160,10 +163,9 @@ void Zavod::Solver::loop_rule() {
         for (const Direction direction : {RIGHT, DOWN}) {
             const int line = beside(dot, direction);
             if (status_ != Status::incomplete || sites_[line].state != LineState::unknown ||
-                dsf_canonify(dotdsf_, dot) != dsf_canonify(dotdsf_, beside(line, direction)))
+                !dotdsf_.same_class(dot, beside(line, direction)))
                 continue;
-            const bool finishes =
-                dsf_size(dotdsf_, dot) == yes_lines_ + 1 && clues_wanting(line) == shortfall;
+            const bool finishes = dotdsf_.size(dot) == yes_lines_ + 1 && clues_wanting(line) == shortfall;
             set_line(line, finishes ? LineState::yes : LineState::no);
             if (finishes)
                 status_ = Status::ambiguous;
@@ -197,10 +199,16 @@ void Zavod::Solver::set_line(int line, LineState state) {
         to_relate_.round_dots.insert(site);
         to_relate_.dlines.insert(site);
     }
-    linedsf_.for_each_in_class(line, [this](int alike_or_opposite) {
-        to_relate_.to_roots.insert(alike_or_opposite);
-        to_relate_.from_roots.insert(alike_or_opposite);
-    });
+    // Copying states to and from a class's representative reads the line's own state, and the
+    // representative's for every line of its class.
+    const auto reread = [this](int related) {
+        to_relate_.to_roots.insert(related);
+        to_relate_.from_roots.insert(related);
+    };
+    if (linedsf_.root(line).root == line)
+        linedsf_.for_each_in_class(line, reread);
+    else
+        reread(line);
     if (state == LineState::yes)
         merge_dots(line);
     progress(Pass::easy);
@@ -209,8 +217,10 @@ void Zavod::Solver::set_line(int line, LineState state) {
 void Zavod::Solver::merge_dots(int line) {
     const int step = dots_.contains(beside(line, RIGHT)) ? offsets_[RIGHT] : offsets_[DOWN];
     ++yes_lines_;
-    if (!dsf_merge(dotdsf_, line - step, line + step))
-        closed_loop_ = dsf_size(dotdsf_, line - step);
+    if (dotdsf_.same_class(line - step, line + step))
+        closed_loop_ = dotdsf_.size(line - step);
+    else
+        dotdsf_.merge(line - step, line + step);
 }
 
 void Zavod::Solver::set_unknown_lines(int site, LineState state) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/dsf.h"
-#include "games/zavod/line_classes.h"
+#include "games/zavod/site_classes.h"
 #include "games/zavod/site_set.h"
 #include "games/zavod/zavod.h"
 
@@ -99,6 +99,9 @@ private:
         std::int8_t yes = 0, no = 0;         ///< The lines round it in each state.
         std::int8_t clue = 0;                ///< Also 0 where there is none.
         DlineSet at_least_one, at_most_one;  ///< How many lines of each dline the loop is known to use.
+
+        // Of a dot.
+        DlineSet on_board_dlines;  ///< Those whose lines both lie on the board.
     };
 
     // solver.cpp
@@ -166,10 +169,7 @@ private:
     [[nodiscard]] int diagonal(int dline) const {
         return offsets_[DLINES[dline].dir1] + offsets_[DLINES[dline].dir2];
     }
-    [[nodiscard]] bool is_on_board(int dot, int dline) const {
-        return sites_[beside(dot, DLINES[dline].dir1)].on_board &&
-               sites_[beside(dot, DLINES[dline].dir2)].on_board;
-    }
+    [[nodiscard]] bool is_on_board(int dot, int dline) const { return sites_[dot].on_board_dlines[dline]; }
 
     Size board_, lattice_;
     std::array<int, 4> offsets_;
@@ -189,8 +189,9 @@ private:
         SiteSet round_squares, round_dots, across_dots, to_roots, dlines, from_roots;
     } to_relate_;
 
-    Dsf dotdsf_;             ///< Dots joined by the loop.
-    LineClasses linedsf_;    ///< Lines known to be alike or opposite.
+    SiteClasses dotdsf_;     ///< Dots joined by the loop.
+    SiteClasses linedsf_;    ///< Lines known to be alike or opposite.
+    SiteClasses apart_;      ///< Every site in a class of its own, as every run starts.
     SiteSet related_lines_;  ///< Those that are not alone in their class.
     int yes_lines_ = 0;
     int closed_loop_ = 0;  ///< The length of a loop that the lines have closed, if they have.

@@ -78,7 +78,7 @@ struct Zavod : GameDefaults {
     };
 
     class SiteSet;
-    class LineClasses;
+    class SiteClasses;
     class Solver;
 
     // rules.cpp
