@@ -111,14 +111,13 @@ public:
         return CLAIMS[at->places] - before;
     }
 
-    /// The regions' claims lie end to end.
+    /// The regions' claims lie end to end, and the offset falls below their total, the square's weight.
     [[nodiscard]] int region_at(int offset) const {
-        for (const Neighbour n : std::span(neighbours_).first(count_)) {
-            if (offset < CLAIMS[n.places])
-                return n.region;
-            offset -= CLAIMS[n.places];
-        }
-        CORVINTA_ASSERT(!"offset < weight");
+        int i = 0;
+        for (; offset >= CLAIMS[neighbours_.at(i).places]; ++i)
+            offset -= CLAIMS[neighbours_[i].places];
+        CORVINTA_ASSERT(i < count_);
+        return neighbours_[i].region;
     }
 
 private:
@@ -385,9 +384,10 @@ std::string solve_move(const Colouring& solution) {
 
 Generated Map::new_game_desc(const Params& params, RandomState& rs) {
     Growth growth({params.w, params.h});
+    Graph graph;
     for (int too_easy = 0;;) {
         const Grid<int>& regions = growth.grow(params.n, rs);
-        const Graph graph = gengraph(regions, params.n);
+        gengraph(regions, params.n, graph);
         const std::optional<Colouring> solution = RandomColouring(graph, rs).find();
         if (!solution)
             continue;

@@ -120,6 +120,7 @@ struct Map : GameDefaults {
     /// Turns any labels below the grid's area into region numbers, and counts the regions.
     static int renumber(Grid<int>& regions);
     static Graph gengraph(const Grid<int>& regions, int n);
+    static void gengraph(const Grid<int>& regions, int n, Graph& graph);  ///< Keeps the room that it had.
     static Puzzle lay_out(Grid<int> regions, Colouring clues);
 
     // generator.cpp

@@ -74,6 +74,12 @@ int Map::renumber(Grid<int>& regions) {
 }
 
 Map::Graph Map::gengraph(const Grid<int>& regions, int n) {
+    Graph graph;
+    gengraph(regions, n, graph);
+    return graph;
+}
+
+void Map::gengraph(const Grid<int>& regions, int n, Graph& graph) {
     Grid<bool> adjacent({n, n});
     const auto link = [&](Point p, Point step) {
         if (const int a = regions[p], b = regions[p + step]; a != b)
@@ -87,17 +93,14 @@ Map::Graph Map::gengraph(const Grid<int>& regions, int n) {
                 link({x, y}, STEP_DOWN);
         }
     }
-    Graph graph(n);
-    std::vector<int> neighbours;
+    graph.resize(n);
     for (int region = 0; region < n; ++region) {
         const std::span<const bool> row = adjacent.row(region);
-        neighbours.clear();
+        graph[region].clear();
         for (int other = 0; other < n; ++other)
             if (row[other])
-                neighbours.push_back(other);
-        graph[region].assign(neighbours.begin(), neighbours.end());
+                graph[region].push_back(other);
     }
-    return graph;
 }
 
 Map::Puzzle Map::lay_out(Grid<int> regions, Colouring clues) {
