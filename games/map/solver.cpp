@@ -31,19 +31,23 @@ constexpr bool is_pair(unsigned colours) {
 }  // namespace
 
 Map::Solver::Solver(const Graph& graph)
-    : graph_(graph), adjacent_({isize(graph), isize(graph)}), chain_(graph.size()), in_chain_(graph.size()) {
+    : graph_(graph), adjacent_({isize(graph), isize(graph)}), regions_(graph.size()), chain_(graph.size()),
+      in_chain_(graph.size()) {
     for (int a = 0; a < isize(graph); ++a)
         for (const int b : graph[a])
             adjacent_[{b, a}] = true;
 }
 
 Map::Solver::Verdict Map::Solver::solve(const Colouring& clues, Difficulty difficulty) {
-    regions_.assign(graph_.size(), {});
-    contradicted_ = false;
-    guesses_left_ = MAX_GUESSES;
+    // Places the clues, in one go since their order makes no difference.
+    for (int region = 0; region < isize(clues); ++region)
+        regions_[region] = clues[region] == UNCOLOURED ? Region{} : Region{only(clues[region]), true};
     for (int region = 0; region < isize(clues); ++region)
         if (clues[region] != UNCOLOURED)
-            place_colour(region, only(clues[region]));
+            for (const int neighbour : graph_[region])
+                regions_[neighbour].possible &= ~only(clues[region]);
+    contradicted_ = std::ranges::any_of(regions_, [](Region region) { return region.possible == 0; });
+    guesses_left_ = MAX_GUESSES;
     return search(difficulty);
 }
 
