@@ -40,6 +40,7 @@ Map::Solver::Solver(const Graph& graph)
 
 Map::Solver::Verdict Map::Solver::solve(const Colouring& clues, Difficulty difficulty) {
     // Places the clues, in one go since their order makes no difference.
+    CORVINTA_ASSERT(clues.size() == regions_.size());
     for (int region = 0; region < isize(clues); ++region)
         regions_[region] = clues[region] == UNCOLOURED ? Region{} : Region{only(clues[region]), true};
     for (int region = 0; region < isize(clues); ++region)
