@@ -97,16 +97,22 @@ Deduction LatinSolver::diff_simple() {
 }
 
 Deduction LatinSolver::diff_set() {
-    std::array<BitSet, LatinLayout::MAX_ORDER> buffer;
-    const std::span sets = std::span(buffer).first(layout_.order());
+    std::array<int, LatinLayout::MAX_ORDER> squares;
+    std::array<BitSet, LatinLayout::MAX_ORDER> sets;
     bool changed = false;
     for (const Unit& unit : layout_.units()) {
-        for (int i = 0; i < isize(sets); ++i)
-            sets[i] = candidates_[unit.squares[i]];
-        if (!keep_pickable(sets))
+        // A filled square that keeps its symbol shares it with no other: it can be left out.
+        int count = 0;
+        for (const int square : unit.squares) {
+            if (candidates_[square] != BitSet::of(grid_[square])) {
+                squares[count] = square;
+                sets[count++] = candidates_[square];
+            }
+        }
+        if (!keep_pickable(std::span(sets).first(count)))
             return Deduction::contradiction;
-        for (int i = 0; i < isize(sets); ++i)
-            changed |= rule_out(unit.squares[i], layout_.symbols() - sets[i]);
+        for (int i = 0; i < count; ++i)
+            changed |= rule_out(squares[i], layout_.symbols() - sets[i]);
     }
     return progress_if(changed);
 }
