@@ -21,6 +21,7 @@ public:
         return true;
     }
 
+    [[nodiscard]] BitSet taken() const { return taken_; }
     [[nodiscard]] int owner(int member) const { return owners_[member]; }
 
 private:
@@ -49,8 +50,24 @@ private:
 
 }  // namespace
 
-bool can_pick_distinct(std::span<const BitSet> sets, BitSet banned) {
-    return Picker(sets, banned).pick_all();
+BitSet always_picked(std::span<const BitSet> sets, BitSet banned) {
+    const BitSet everything = BitSet::below(BitSet::CAPACITY);
+    Picker picker(sets, banned);
+    if (!picker.pick_all())
+        return everything;
+
+    // A member can be spared if its owner can take instead one that is free, or one that can be spared.
+    BitSet spare = everything - picker.taken() - banned;
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const int member : picker.taken() - spare) {
+            if (!(sets[picker.owner(member)] & spare).empty()) {
+                spare |= BitSet::of(member);
+                grown = true;
+            }
+        }
+    }
+    return picker.taken() - spare;
 }
 
 bool keep_pickable(std::span<BitSet> sets) {

@@ -7,8 +7,9 @@
 
 namespace corvinta {
 
-/// Whether each set can be given one of its members, no two the same and none of them `banned`.
-bool can_pick_distinct(std::span<const BitSet> sets, BitSet banned = {});
+/// The members that every way of giving each set one of its own, no two the same and none of them `banned`,
+/// gives to some set; all numbers if there is no such way.
+BitSet always_picked(std::span<const BitSet> sets, BitSet banned = {});
 
 /// Leaves each set only the members that it is given in some such pick; false if there is no pick at all.
 /// The sets must have no more different members between them than there are sets.

@@ -21,9 +21,20 @@ public:
         int id;      ///< Its place among all the units.
         int number;  ///< Its place among those of its kind.
         UnitKind kind;
+        Rect bounds;  ///< The squares that it covers.
 
         /// Row by row, except that a column gives the first row of every block, then the second, and so on.
         /// Where the order of deductions matters, this is the one that every seed's puzzle depends on.
+        std::vector<int> squares;
+
+        /// By kind, where it meets the units of that kind, in their order: a line meets blocks, and a
+        /// block its columns and its rows.
+        std::array<std::vector<int>, UNIT_KINDS> crossings;
+    };
+
+    /// The squares that a line has in common with a block that it passes through.
+    struct Crossing {
+        int line, block;  ///< The ids of the two units.
         std::vector<int> squares;
     };
 
@@ -42,6 +53,9 @@ public:
         return units().subspan(kind * order_, order_);
     }
 
+    /// By block, its columns and then its rows. None without blocks.
+    [[nodiscard]] std::span<const Crossing> crossings() const { return crossings_; }
+
     /// The ids of a square's units, by kind.
     [[nodiscard]] std::span<const int> unit_ids(int square) const {
         return std::span(unit_ids_[square]).first(kinds_);
@@ -59,9 +73,11 @@ public:
 
 private:
     LatinLayout(Size block, int kinds);
+    void add_crossing(Unit& line, const Unit& block);
 
     int order_, kinds_;
     std::vector<Unit> units_;
+    std::vector<Crossing> crossings_;
     std::vector<std::array<int, UNIT_KINDS>> unit_ids_;
 };
 

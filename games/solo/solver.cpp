@@ -6,19 +6,40 @@ namespace corvinta {
 
 using Difficulty = Solo::Difficulty;
 
-/// The candidates of squares that lie together in one line and one block.
-class Solo::Solver::Group {
+/// For one state of the candidates: the digits that the common neighbours of two squares must hold between
+/// them when a given digit is kept out of them. Many pairs have the same neighbours where a line crosses a
+/// block, so each of those answers is worked out once, when it is first asked for.
+class Solo::Solver::CommonNeighbours {
 public:
-    void add(BitSet candidates) { sets_[count_++] = candidates; }
+    /// A crossing, or else a single square.
+    struct Group {
+        std::optional<int> crossing;
+        int square;
+    };
 
-    [[nodiscard]] bool empty() const { return count_ == 0; }
-    [[nodiscard]] bool can_do_without(BitSet digits) const {
-        return can_pick_distinct(std::span(sets_).first(count_), digits);
+    explicit CommonNeighbours(const Solver& solver)
+        : solver_(solver), needs_(solver.layout().crossings().size() * (solver.layout().order() + 1)) {}
+
+    /// The squares in line with `far` that `near` sees too: those of its own block if the line passes
+    /// through that, or else the one where its row meets the column of `far`.
+    [[nodiscard]] Group of(int near, int far) const;
+
+    BitSet needs_without(const Group& group, int digit) {
+        if (!group.crossing) {
+            const BitSet left = solver_.candidates(group.square) - BitSet::of(digit);
+            return left.empty() ? BitSet::below(BitSet::CAPACITY) : left.has_several() ? BitSet() : left;
+        }
+        std::optional<BitSet>& needs = needs_[*group.crossing * (solver_.layout().order() + 1) + digit];
+        if (!needs)
+            needs = work_out(*group.crossing, digit);
+        return *needs;
     }
 
 private:
-    std::array<BitSet, LatinLayout::MAX_ORDER / 2> sets_;
-    int count_ = 0;
+    [[nodiscard]] BitSet work_out(int crossing, int digit) const;
+
+    const Solver& solver_;
+    std::vector<std::optional<BitSet>> needs_;  ///< By crossing, then digit.
 };
 
 Rating<Difficulty> Solo::Solver::solve(Difficulty maxdiff) {
@@ -66,40 +87,55 @@ Deduction Solo::Solver::elim_in(UnitKind kind) {
 
 /// A digit that a line has in one block only leaves the rest of that block, and the other way round.
 Deduction Solo::Solver::intersections() {
+    std::vector<BitSet> shared(layout().crossings().size());
+    for (int meeting = 0; meeting < isize(shared); ++meeting)
+        shared[meeting] = shared_by(meeting);
     bool changed = false;
     for (const Unit& unit : layout().units()) {
         if (unit.kind == UNIT_BLOCK) {
-            changed |= intersect(unit, UNIT_ROW);
-            changed |= intersect(unit, UNIT_COLUMN);
+            changed |= intersect(unit, UNIT_ROW, shared);
+            changed |= intersect(unit, UNIT_COLUMN, shared);
         } else {
-            changed |= intersect(unit, UNIT_BLOCK);
+            changed |= intersect(unit, UNIT_BLOCK, shared);
         }
     }
     return progress_if(changed);
 }
 
-bool Solo::Solver::intersect(const Unit& unit, UnitKind crossing) {
-    std::array<BitSet, LatinLayout::MAX_ORDER> shared_with;
-    BitSet crossed;
-    for (const int square : unit.squares) {
-        const int number = layout().unit_of(square, crossing).number;
-        shared_with[number] |= candidates(square);
-        crossed |= BitSet::of(number);
-    }
+/// `shared` holds the candidates of each crossing's squares, and is kept up to date.
+bool Solo::Solver::intersect(const Unit& unit, UnitKind crossing, std::span<BitSet> shared) {
     Occurrences seen;
-    for (const int number : crossed)
-        seen.add(shared_with[number]);
+    for (const int meeting : unit.crossings[crossing])
+        seen.add(shared[meeting]);
+    const BitSet unique = seen.unique() & missing_from(unit);
+    if (unique.empty())
+        return false;
 
     bool changed = false;
-    for (const int number : crossed) {
-        const BitSet confined = shared_with[number] & seen.unique() & missing_from(unit);
+    for (const int meeting : unit.crossings[crossing]) {
+        const BitSet confined = shared[meeting] & unique;
         if (confined.empty())
             continue;
-        for (const int square : layout().units(crossing)[number].squares)
+        const Crossing& where = layout().crossings()[meeting];
+        const Unit& other = layout().units()[unit.kind == UNIT_BLOCK ? where.line : where.block];
+        bool narrowed = false;
+        for (const int square : other.squares)
             if (layout().unit_ids(square)[unit.kind] != unit.id)
-                changed |= rule_out(square, confined);
+                narrowed |= rule_out(square, confined);
+        if (narrowed)
+            for (const std::vector<int>& meetings : other.crossings)
+                for (const int changed_meeting : meetings)
+                    shared[changed_meeting] = shared_by(changed_meeting);
+        changed |= narrowed;
     }
     return changed;
+}
+
+BitSet Solo::Solver::shared_by(int crossing) const {
+    BitSet digits;
+    for (const int square : layout().crossings()[crossing].squares)
+        digits |= candidates(square);
+    return digits;
 }
 
 /// A square loses a digit that, through their common neighbours, would leave another square with none.
@@ -108,44 +144,45 @@ Deduction Solo::Solver::mutual_neighbours() {
     for (int square = 0; square < layout().size().area(); ++square)
         if (is_empty(square))
             open.push_back(square);
+    CommonNeighbours neighbours(*this);
     for (const int square : open)
         for (const int other : open)
-            if (!layout().share_a_unit(square, other) && mne(square, other))
+            if (!layout().share_a_unit(square, other) && mne(square, other, neighbours))
                 return Deduction::progress;
     return Deduction::none;
 }
 
-bool Solo::Solver::mne(int square, int other) {
+bool Solo::Solver::mne(int square, int other, CommonNeighbours& neighbours) {
     const BitSet suspects = candidates(square) - candidates(other);
     if (suspects.empty())
         return false;
-    const std::array groups{common_neighbours(square, other), common_neighbours(other, square)};
+    const std::array groups{neighbours.of(square, other), neighbours.of(other, square)};
     for (const int digit : suspects) {
-        BitSet left = candidates(other);
-        for (const int needed : candidates(other)) {
-            const BitSet both = BitSet::of(digit) | BitSet::of(needed);
-            if (groups[0].can_do_without(both) && groups[1].can_do_without(both))
-                break;
-            left -= BitSet::of(needed);
-        }
-        if (left.empty())
+        const BitSet needed =
+            neighbours.needs_without(groups[0], digit) | neighbours.needs_without(groups[1], digit);
+        if ((candidates(other) - needed).empty())
             return rule_out(square, BitSet::of(digit));
     }
     return false;
 }
 
-/// The squares in line with `far` that `near` sees too: those of its own block if the line passes through
-/// that, or else the one where its row meets the column of `far`.
-Solo::Solver::Group Solo::Solver::common_neighbours(int near, int far) const {
-    Group group;
-    for (const int square : layout().unit_of(near, UNIT_BLOCK).squares)
-        if (layout().share_a_unit(square, far))
-            group.add(candidates(square));
-    if (group.empty()) {
-        const Size size = layout().size();
-        group.add(candidates(size.index({size.point(far).x, size.point(near).y})));
-    }
-    return group;
+Solo::Solver::CommonNeighbours::Group Solo::Solver::CommonNeighbours::of(int near, int far) const {
+    const LatinLayout& layout = solver_.layout();
+    const Unit& own = layout.unit_of(near, UNIT_BLOCK);
+    const Rect block = own.bounds;
+    const Point p = layout.size().point(near), q = layout.size().point(far);
+    if (q.x >= block.x && q.x <= block.right())
+        return {own.crossings[UNIT_COLUMN][q.x - block.x], 0};
+    if (q.y >= block.y && q.y <= block.bottom())
+        return {own.crossings[UNIT_ROW][q.y - block.y], 0};
+    return {std::nullopt, layout.size().index({q.x, p.y})};
+}
+
+BitSet Solo::Solver::CommonNeighbours::work_out(int crossing, int digit) const {
+    std::array<BitSet, LatinLayout::MAX_ORDER / 2> buffer;
+    const std::vector<int>& squares = solver_.layout().crossings()[crossing].squares;
+    std::ranges::transform(squares, buffer.begin(), [&](int square) { return solver_.candidates(square); });
+    return always_picked(std::span(buffer).first(squares.size()), BitSet::of(digit));
 }
 
 }  // namespace corvinta

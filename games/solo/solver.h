@@ -11,6 +11,7 @@ namespace corvinta {
 class Solo::Solver : public LatinSolver {
 public:
     using LatinSolver::LatinSolver;
+    using Crossing = LatinLayout::Crossing;
 
     /// Reasons without guessing, as far as `maxdiff` allows.
     Rating<Difficulty> solve(Difficulty maxdiff);
@@ -20,7 +21,7 @@ public:
     Verdict search(Difficulty effort, std::int64_t& guesses);
 
 private:
-    class Group;
+    class CommonNeighbours;
 
     Deduction elim_in_blocks();
     Deduction elim_in_lines_and_squares();
@@ -28,9 +29,9 @@ private:
     Deduction mutual_neighbours();
 
     Deduction elim_in(UnitKind kind);
-    bool intersect(const Unit& unit, UnitKind crossing);
-    bool mne(int square, int other);
-    [[nodiscard]] Group common_neighbours(int near, int far) const;
+    bool intersect(const Unit& unit, UnitKind crossing, std::span<BitSet> shared);
+    [[nodiscard]] BitSet shared_by(int crossing) const;
+    bool mne(int square, int other, CommonNeighbours& neighbours);
 };
 
 }  // namespace corvinta

@@ -33,10 +33,35 @@ TEST(Distinct, AgreesWithTryingEveryPick) {
 
         const Sets expected = pickable(sets);
         const bool possible = !expected[0].empty();
-        ASSERT_EQ(can_pick_distinct(sets), possible);
-        ASSERT_FALSE(can_pick_distinct(sets, BitSet::of(round % 6)));
         ASSERT_EQ(keep_pickable(sets), possible);
         ASSERT_TRUE(!possible || sets == expected) << round;
+    }
+}
+
+TEST(Distinct, AlwaysPickedAgreesWithTryingEveryPick) {
+    constexpr int MEMBERS = 6;
+    const BitSet everything = BitSet::below(BitSet::CAPACITY);
+    RandomState rs = random_new("picks");
+    for (int round = 0; round < 1000; ++round) {
+        std::array<BitSet, 4> sets;
+        for (BitSet& set : sets)
+            for (int draws = 1 + random_upto(rs, 3); draws > 0; --draws)
+                set |= BitSet::of(random_upto(rs, MEMBERS));
+        const BitSet banned = BitSet::of(random_upto(rs, MEMBERS + 1));
+
+        BitSet expected = everything;
+        std::array<int, 4> pick{};
+        for (int code = 0; code < MEMBERS * MEMBERS * MEMBERS * MEMBERS; ++code) {
+            BitSet used;
+            for (int i = 0, rest = code; i < std::ssize(pick); ++i, rest /= MEMBERS) {
+                pick[i] = rest % MEMBERS;
+                used |= BitSet::of(pick[i]);
+            }
+            if (used.size() == std::ssize(pick) && (used & banned).empty() &&
+                std::ranges::equal(sets, pick, &BitSet::contains))
+                expected = expected & used;
+        }
+        ASSERT_EQ(always_picked(sets, banned), expected) << round;
     }
 }
 
