@@ -3,6 +3,17 @@
 
 namespace corvinta {
 
+const std::array<Zavod::Solver::DlineSet, 1U << Zavod::Solver::DIRECTIONS.size()>
+    Zavod::Solver::DLINES_WITHIN = [] {
+        std::array<DlineSet, 1U << DIRECTIONS.size()> dlines{};
+        for (unsigned directions = 0; directions < dlines.size(); ++directions)
+            for (int dline = 0; dline < DLINE_COUNT; ++dline)
+                dlines.at(directions)
+                    .set(dline, (directions >> DLINES.at(dline).dir1 & 1U) != 0 &&
+                                    (directions >> DLINES.at(dline).dir2 & 1U) != 0);
+        return dlines;
+    }();
+
 /// Counts the lines round each clue and each dot.
 void Zavod::Solver::easy_mode_deductions() {
     to_count_.sweep(open_squares_, [this](int square) { count_round_square(square); });
@@ -63,22 +74,16 @@ void Zavod::Solver::pair_round_square(int square) {
 void Zavod::Solver::pair_round_dot(int dot) {
     if (sites_[dot].yes == 1 && sites_[dot].no <= 1)
         continue_loose_end(dot);
-    for (int dline = 0; dline < DLINE_COUNT; ++dline)
-        if (sites_[dot].at_least_one[dline])
-            note(&Site::at_most_one, dot, complement(dline));
+    note(&Site::at_most_one, dot, sites_[dot].at_least_one.complements());
     finish_dlines(dot);
 }
 
 /// A loose end goes on by exactly one of its dot's undecided lines.
 void Zavod::Solver::continue_loose_end(int dot) {
-    for (int dline = 0; dline < DLINE_COUNT; ++dline) {
-        const auto [dir1, dir2] = DLINES[dline];
-        if (state_of(dot, dir1) != LineState::unknown || state_of(dot, dir2) != LineState::unknown)
-            continue;
-        note(&Site::at_most_one, dot, dline);
-        if (sites_[dot].no == 1)
-            note(&Site::at_least_one, dot, dline);
-    }
+    const DlineSet undecided = DLINES_WITHIN[directions_in(dot, LineState::unknown)];
+    note(&Site::at_most_one, dot, undecided);
+    if (sites_[dot].no == 1)
+        note(&Site::at_least_one, dot, undecided);
 }
 
 /// One line of a dline can decide the other.

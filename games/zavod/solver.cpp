@@ -183,21 +183,17 @@ int Zavod::Solver::clues_wanting(int line) const {
     return wanting;
 }
 
-void Zavod::Solver::set_line(int line, LineState state) {
-    if (sites_[line].state != LineState::unknown) {
-        if (sites_[line].state != state)
-            status_ = Status::mistake;
-        return;
-    }
+void Zavod::Solver::decide(int line, LineState state) {
     sites_[line].state = state;
     for (const Direction direction : DIRECTIONS) {
         const int site = beside(line, direction);
         ++(state == LineState::yes ? sites_[site].yes : sites_[site].no);
         to_count_.insert(site);
         to_pair_.insert(site);
+        // Of the hard pass, only relating the last two undecided lines round a dot or a square reads the
+        // states for more than to see that a line it would set is set already, which this one never was.
         to_relate_.round_squares.insert(site);
         to_relate_.round_dots.insert(site);
-        to_relate_.dlines.insert(site);
     }
     // Copying states to and from a class's representative reads the line's own state, and the
     // representative's for every line of its class.

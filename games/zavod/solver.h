@@ -82,13 +82,37 @@ private:
     /// A flag for each dline.
     class DlineSet {
     public:
-        constexpr bool operator[](int dline) const { return (bits_ >> dline & 1) != 0; }
-        constexpr void set(int dline) { bits_ |= 1 << dline; }
+        constexpr DlineSet() = default;
+        static constexpr DlineSet of(int dline) { return DlineSet(1U << dline); }
+
+        constexpr bool operator[](int dline) const { return (bits_ >> dline & 1U) != 0; }
+        constexpr void set(int dline, bool value = true) {
+            bits_ = (bits_ & ~(1U << dline)) | (value << dline);
+        }
         [[nodiscard]] constexpr bool none() const { return bits_ == 0; }
 
+        /// Those of the other two lines at the same dots.
+        [[nodiscard]] constexpr DlineSet complements() const {
+            return DlineSet((bits_ & 0b010101U) << 1 | (bits_ >> 1 & 0b010101U));
+        }
+        [[nodiscard]] constexpr DlineSet without(DlineSet other) const {
+            return DlineSet(bits_ & ~other.bits_);
+        }
+        friend constexpr DlineSet operator|(DlineSet a, DlineSet b) { return DlineSet(a.bits_ | b.bits_); }
+
+        void for_each(const auto& visit) const {
+            for (unsigned left = bits_; left != 0; left &= left - 1)
+                visit(std::countr_zero(left));
+        }
+
     private:
+        explicit constexpr DlineSet(unsigned bits) : bits_(bits) {}
+
         std::uint8_t bits_ = 0;
     };
+
+    /// For each set of directions, a bit each, the dlines with both lines among them.
+    static const std::array<DlineSet, 1U << DIRECTIONS.size()> DLINES_WITHIN;
 
     struct Site {
         // Of a line.
@@ -114,21 +138,31 @@ private:
     void loop_rule();
     [[nodiscard]] int clues_wanting(int line) const;
 
-    void set_line(int line, LineState state);
+    void set_line(int line, LineState state) {
+        if (sites_[line].state == LineState::unknown)
+            decide(line, state);
+        else if (sites_[line].state != state)
+            status_ = Status::mistake;
+    }
+    void decide(int line, LineState state);
     void merge_dots(int line);
     void set_unknown_lines(int site, LineState state);
     void set_both(int dot, int dline, LineState state);
-    void note(DlineSet Site::*fact, int dot, int dline) {
+    void note(DlineSet Site::*fact, int dot, DlineSet dlines) {
         DlineSet& known = sites_[dot].*fact;
-        if (known[dline])
+        const DlineSet learnt = dlines.without(known);
+        if (learnt.none())
             return;
-        known.set(dline);
+        known = known | learnt;
         to_pair_.insert(dot);
         to_relate_.dlines.insert(dot);
-        if (dline >= FIRST_CORNER)
-            to_pair_.insert(dot + diagonal(dline));
+        learnt.for_each([&](int dline) {
+            if (dline >= FIRST_CORNER)
+                to_pair_.insert(dot + diagonal(dline));
+        });
         progress(Pass::normal);
     }
+    void note(DlineSet Site::*fact, int dot, int dline) { note(fact, dot, DlineSet::of(dline)); }
     void merge_lines(int a, int b, bool inverse);
     void progress(Pass pass) { next_pass_ = std::min(next_pass_, pass); }
     void unsettle_relations(int line);
@@ -168,6 +202,13 @@ private:
     /// The step from a dot to the square between the lines of a corner.
     [[nodiscard]] int diagonal(int dline) const {
         return offsets_[DLINES[dline].dir1] + offsets_[DLINES[dline].dir2];
+    }
+    /// The directions from a dot whose lines are in this state, a bit each.
+    [[nodiscard]] unsigned directions_in(int dot, LineState state) const {
+        unsigned directions = 0;
+        for (const Direction direction : DIRECTIONS)
+            directions |= unsigned{state_of(dot, direction) == state} << direction;
+        return directions;
     }
     [[nodiscard]] bool is_on_board(int dot, int dline) const { return sites_[dot].on_board_dlines[dline]; }
 
