@@ -3,16 +3,20 @@
 
 namespace corvinta {
 
-const std::array<Zavod::Solver::DlineSet, 1U << Zavod::Solver::DIRECTIONS.size()>
-    Zavod::Solver::DLINES_WITHIN = [] {
-        std::array<DlineSet, 1U << DIRECTIONS.size()> dlines{};
-        for (unsigned directions = 0; directions < dlines.size(); ++directions)
-            for (int dline = 0; dline < DLINE_COUNT; ++dline)
-                dlines.at(directions)
-                    .set(dline, (directions >> DLINES.at(dline).dir1 & 1U) != 0 &&
-                                    (directions >> DLINES.at(dline).dir2 & 1U) != 0);
-        return dlines;
-    }();
+auto Zavod::Solver::dlines_having(int lines) -> DlinesBy {
+    DlinesBy dlines{};
+    for (unsigned directions = 0; directions < dlines.size(); ++directions) {
+        for (int dline = 0; dline < DLINE_COUNT; ++dline) {
+            const auto [dir1, dir2] = DLINES.at(dline);
+            const int among = (directions >> dir1 & 1U) + (directions >> dir2 & 1U);
+            dlines.at(directions).set(dline, among == lines);
+        }
+    }
+    return dlines;
+}
+
+const Zavod::Solver::DlinesBy Zavod::Solver::DLINES_WITH_ONE = dlines_having(1);
+const Zavod::Solver::DlinesBy Zavod::Solver::DLINES_WITH_BOTH = dlines_having(2);
 
 /// Counts the lines round each clue and each dot.
 void Zavod::Solver::easy_mode_deductions() {
@@ -72,23 +76,25 @@ void Zavod::Solver::pair_round_square(int square) {
 }
 
 void Zavod::Solver::pair_round_dot(int dot) {
+    const unsigned undecided = directions_in(dot, LineState::unknown);
     if (sites_[dot].yes == 1 && sites_[dot].no <= 1)
-        continue_loose_end(dot);
+        continue_loose_end(dot, undecided);
     note(&Site::at_most_one, dot, sites_[dot].at_least_one.complements());
-    finish_dlines(dot);
+    finish_dlines(dot, undecided);
 }
 
 /// A loose end goes on by exactly one of its dot's undecided lines.
-void Zavod::Solver::continue_loose_end(int dot) {
-    const DlineSet undecided = DLINES_WITHIN[directions_in(dot, LineState::unknown)];
-    note(&Site::at_most_one, dot, undecided);
+void Zavod::Solver::continue_loose_end(int dot, unsigned undecided) {
+    note(&Site::at_most_one, dot, DLINES_WITH_BOTH[undecided]);
     if (sites_[dot].no == 1)
-        note(&Site::at_least_one, dot, undecided);
+        note(&Site::at_least_one, dot, DLINES_WITH_BOTH[undecided]);
 }
 
 /// One line of a dline can decide the other.
-void Zavod::Solver::finish_dlines(int dot) {
+void Zavod::Solver::finish_dlines(int dot, unsigned undecided) {
     const Site& site = sites_[dot];
+    if ((DLINES_WITH_ONE[undecided] & (site.at_least_one | site.at_most_one)).none())
+        return;  // Nothing is known of the dlines that have one line to decide.
     for (const Direction decided : DIRECTIONS) {
         const Site& line = sites_[beside(dot, decided)];
         if (!line.on_board || line.state == LineState::unknown)
@@ -148,14 +154,10 @@ void Zavod::Solver::relate_round_dot(int dot) {
 
 /// Relates the only two undecided lines round a dot or a square.
 void Zavod::Solver::relate_last_two(int site, bool inverse) {
-    std::optional<int> first;
-    for (const Direction direction : DIRECTIONS) {
-        if (state_of(site, direction) != LineState::unknown)
-            continue;
-        if (first)
-            merge_lines(*first, beside(site, direction), inverse);
-        first = beside(site, direction);
-    }
+    const unsigned undecided = directions_in(site, LineState::unknown);
+    const auto first = from_index<Direction>(std::countr_zero(undecided));
+    const auto last = from_index<Direction>(std::bit_width(undecided) - 1);
+    merge_lines(beside(site, first), beside(site, last), inverse);
 }
 
 /// The loop uses an even number of a dot's lines, so one corner's two are related as the other's are.

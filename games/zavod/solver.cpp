@@ -220,9 +220,9 @@ void Zavod::Solver::merge_dots(int line) {
 }
 
 void Zavod::Solver::set_unknown_lines(int site, LineState state) {
-    for (const Direction direction : DIRECTIONS)
-        if (state_of(site, direction) == LineState::unknown)
-            set_line(beside(site, direction), state);
+    for (unsigned undecided = directions_in(site, LineState::unknown); undecided != 0;
+         undecided &= undecided - 1)
+        set_line(beside(site, from_index<Direction>(std::countr_zero(undecided))), state);
 }
 
 void Zavod::Solver::set_both(int dot, int dline, LineState state) {

@@ -5,6 +5,8 @@
 #include "games/zavod/site_set.h"
 #include "games/zavod/zavod.h"
 
+#include <array>
+#include <bit>
 #include <memory>
 #include <optional>
 
@@ -98,6 +100,7 @@ private:
         [[nodiscard]] constexpr DlineSet without(DlineSet other) const {
             return DlineSet(bits_ & ~other.bits_);
         }
+        friend constexpr DlineSet operator&(DlineSet a, DlineSet b) { return DlineSet(a.bits_ & b.bits_); }
         friend constexpr DlineSet operator|(DlineSet a, DlineSet b) { return DlineSet(a.bits_ | b.bits_); }
 
         void for_each(const auto& visit) const {
@@ -111,8 +114,10 @@ private:
         std::uint8_t bits_ = 0;
     };
 
-    /// For each set of directions, a bit each, the dlines with both lines among them.
-    static const std::array<DlineSet, 1U << DIRECTIONS.size()> DLINES_WITHIN;
+    /// For each set of a dot's directions, a bit each, the dlines with one, or both, of their lines there.
+    using DlinesBy = std::array<DlineSet, 1U << DIRECTIONS.size()>;
+    static DlinesBy dlines_having(int lines);
+    static const DlinesBy DLINES_WITH_ONE, DLINES_WITH_BOTH;
 
     struct Site {
         // Of a line.
@@ -175,8 +180,8 @@ private:
     void normal_mode_deductions();
     void pair_round_square(int square);
     void pair_round_dot(int dot);
-    void continue_loose_end(int dot);
-    void finish_dlines(int dot);
+    void continue_loose_end(int dot, unsigned undecided);
+    void finish_dlines(int dot, unsigned undecided);
 
     void hard_mode_deductions();
     void relate_round_square(int square);
