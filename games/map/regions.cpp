@@ -81,16 +81,18 @@ Map::Graph Map::gengraph(const Grid<int>& regions, int n) {
 
 void Map::gengraph(const Grid<int>& regions, int n, Graph& graph) {
     Grid<bool> adjacent({n, n});
-    const auto link = [&](Point p, Point step) {
-        if (const int a = regions[p], b = regions[p + step]; a != b)
+    const auto link = [&](int a, int b) {
+        if (a != b)
             adjacent[{a, b}] = adjacent[{b, a}] = true;
     };
     for (int y = 0; y < regions.h(); ++y) {
-        for (int x = 0; x < regions.w(); ++x) {
-            if (x + 1 < regions.w())
-                link({x, y}, STEP_RIGHT);
-            if (y + 1 < regions.h())
-                link({x, y}, STEP_DOWN);
+        const std::span<const int> row = regions.row(y);
+        for (int x = 0; x + 1 < regions.w(); ++x)
+            link(row[x], row[x + 1]);
+        if (y + 1 < regions.h()) {
+            const std::span<const int> below = regions.row(y + 1);
+            for (int x = 0; x < regions.w(); ++x)
+                link(row[x], below[x]);
         }
     }
     graph.resize(n);
