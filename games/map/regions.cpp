@@ -81,9 +81,11 @@ Map::Graph Map::gengraph(const Grid<int>& regions, int n) {
 
 void Map::gengraph(const Grid<int>& regions, int n, Graph& graph) {
     Grid<bool> adjacent({n, n});
+    // Without branches, which would guess wrong often: about one side in three lies between two regions.
     const auto link = [&](int a, int b) {
-        if (a != b)
-            adjacent[{a, b}] = adjacent[{b, a}] = true;
+        const bool meet = a != b;
+        adjacent[{a, b}] = adjacent[{a, b}] || meet;
+        adjacent[{b, a}] = adjacent[{b, a}] || meet;
     };
     for (int y = 0; y < regions.h(); ++y) {
         const std::span<const int> row = regions.row(y);
@@ -96,12 +98,15 @@ void Map::gengraph(const Grid<int>& regions, int n, Graph& graph) {
         }
     }
     graph.resize(n);
+    std::vector<int> neighbours(n);
     for (int region = 0; region < n; ++region) {
         const std::span<const bool> row = adjacent.row(region);
-        graph[region].clear();
-        for (int other = 0; other < n; ++other)
-            if (row[other])
-                graph[region].push_back(other);
+        int count = 0;
+        for (int other = 0; other < n; ++other) {
+            neighbours[count] = other;  // Kept only if they meet.
+            count += row[other] ? 1 : 0;
+        }
+        graph[region].assign(neighbours.begin(), neighbours.begin() + count);
     }
 }
 
