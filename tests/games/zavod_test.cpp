@@ -1,6 +1,7 @@
 #include "games/zavod/zavod.h"
 
 #include "games/common/tiling.h"
+#include "games/zavod/site_classes.h"
 #include "games/zavod/solver.h"
 #include "tests/support/testing.h"
 
@@ -134,6 +135,38 @@ TEST(Zavod, ALimitOnSuppositionsCutsTheSearchShort) {
     EXPECT_EQ(solver.solve_deepening(clues, Zavod::Difficulty::easy, 64, 2), Status::incomplete);
     EXPECT_EQ(solver.solve(clues, Zavod::Difficulty::easy, 2, 100'000), Status::solved);
     EXPECT_EQ(solver.solve(clues, Zavod::Difficulty::easy, 2), Status::solved);
+}
+
+/// Which line represents a class decides the order in which the solver settles lines, and so the puzzles.
+TEST(Zavod, SiteClassesChooseTheForestsRepresentatives) {
+    constexpr int SITES = 24;
+    Dsf forest = snew_dsf(SITES);
+    Zavod::SiteClasses classes(SITES);
+    RandomState rs = random_new("classes");
+    for (int join = 0; join < 100; ++join) {
+        const int a = random_upto(rs, SITES);
+        const int b = random_upto(rs, SITES);
+        const bool inverse = random_upto(rs, 2) == 1;
+        if (classes.same_class(a, b))
+            continue;
+        std::vector<DsfRoot> before;
+        for (int site = 0; site < SITES; ++site)
+            before.push_back(classes.root(site));
+        std::vector<int> moved;
+        classes.merge(a, b, inverse, [&](int site) { moved.push_back(site); });
+        edsf_merge(forest, a, b, inverse);
+
+        for (int site = 0; site < SITES; ++site) {
+            const DsfRoot expected = edsf_canonify(forest, site);
+            ASSERT_EQ(classes.root(site).root, expected.root) << join << ' ' << site;
+            ASSERT_EQ(classes.root(site).inverse, expected.inverse) << join << ' ' << site;
+            ASSERT_EQ(classes.size(site), dsf_size(forest, site));
+            ASSERT_EQ(std::ranges::count(moved, site) == 1, classes.root(site).root != before[site].root);
+            int members = 0;
+            classes.for_each_in_class(site, [&](int other) { members += classes.same_class(site, other); });
+            ASSERT_EQ(members, classes.size(site));
+        }
+    }
 }
 
 }  // namespace
