@@ -140,20 +140,30 @@ Deduction LatinSolver::diff_symbol_set() {
 Deduction LatinSolver::forcing() {
     if (empty_squares_ == 0)
         return Deduction::none;
-    std::vector<int> assumed(grid_.area()), queue;
-    queue.reserve(grid_.area());
+    Chains chains{.assumed = std::vector<int>(grid_.area()), .places = places_of_symbols()};
+    chains.queue.reserve(grid_.area());
     for (const int leftmost : layout_.units(UNIT_COLUMN).front().squares)
         for (const int start : layout_.unit_of(leftmost, UNIT_ROW).squares)
             if (candidates_[start].is_pair())
                 for (const int symbol : candidates_[start])
-                    if (follow_chain(start, symbol, assumed, queue))
+                    if (follow_chain(start, symbol, chains))
                         return Deduction::progress;
     return Deduction::none;
 }
 
+std::vector<BitSet> LatinSolver::places_of_symbols() const {
+    std::vector<BitSet> places(layout_.units().size() * (layout_.order() + 1));
+    for (const Unit& unit : layout_.units())
+        for (int i = 0; i < isize(unit.squares); ++i)
+            for (const int symbol : candidates_[unit.squares[i]])
+                places[unit.id * (layout_.order() + 1) + symbol] |= BitSet::of(i);
+    return places;
+}
+
 /// Supposes that `start` does not hold `symbol`, and looks breadth first for a square that then must.
-/// `assumed` holds the symbols forced on the squares in `queue`, and 0 elsewhere.
-bool LatinSolver::follow_chain(int start, int symbol, std::vector<int>& assumed, std::vector<int>& queue) {
+bool LatinSolver::follow_chain(int start, int symbol, Chains& chains) {
+    std::vector<int>& assumed = chains.assumed;
+    std::vector<int>& queue = chains.queue;
     const auto assume_other = [&](int square, int excluded) {
         assumed[square] = (candidates_[square] - BitSet::of(excluded)).lowest();
         queue.push_back(square);
@@ -166,8 +176,10 @@ bool LatinSolver::follow_chain(int start, int symbol, std::vector<int>& assumed,
     for (int head = 0; head < isize(queue); ++head) {
         const int held = assumed[queue[head]];
         for (const int id : layout_.unit_ids(queue[head])) {
-            for (const int square : layout_.units()[id].squares) {
-                if (!candidates_[square].contains(held) || assumed[square] != 0)
+            const Unit& unit = layout_.units()[id];
+            for (const int place : chains.places[id * (layout_.order() + 1) + held]) {
+                const int square = unit.squares[place];
+                if (assumed[square] != 0)
                     continue;
                 if (held == symbol && layout_.share_a_unit(square, start))
                     return rule_out(square, BitSet::of(symbol));

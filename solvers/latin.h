@@ -109,7 +109,15 @@ private:
     Deduction place(int square, int symbol);
     [[nodiscard]] BitSet placed_around(int square) const;
     void note_givens();
-    bool follow_chain(int start, int symbol, std::vector<int>& assumed, std::vector<int>& queue);
+    /// What the forcing chains from one state share.
+    struct Chains {
+        std::vector<int> assumed;  ///< The symbols forced on the squares in `queue`, and 0 elsewhere.
+        std::vector<int> queue;
+        std::vector<BitSet> places;  ///< By unit and symbol: the places in the unit that can take it.
+    };
+
+    [[nodiscard]] std::vector<BitSet> places_of_symbols() const;
+    bool follow_chain(int start, int symbol, Chains& chains);
     [[nodiscard]] int tightest_square() const;
 
     const LatinLayout& layout_;

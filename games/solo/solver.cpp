@@ -22,7 +22,15 @@ public:
 
     /// The squares in line with `far` that `near` sees too: those of its own block if the line passes
     /// through that, or else the one where its row meets the column of `far`.
-    [[nodiscard]] Group of(int near, int far) const;
+    [[nodiscard]] Group of(const Place& near, const Place& far) const {
+        const Unit& own = *near.block;
+        const Rect block = own.bounds;
+        if (far.at.x >= block.x && far.at.x <= block.right())
+            return {own.crossings[UNIT_COLUMN][far.at.x - block.x], 0};
+        if (far.at.y >= block.y && far.at.y <= block.bottom())
+            return {own.crossings[UNIT_ROW][far.at.y - block.y], 0};
+        return {std::nullopt, solver_.layout().size().index({far.at.x, near.at.y})};
+    }
 
     BitSet needs_without(const Group& group, int digit) {
         if (!group.crossing) {
@@ -140,42 +148,30 @@ BitSet Solo::Solver::shared_by(int crossing) const {
 
 /// A square loses a digit that, through their common neighbours, would leave another square with none.
 Deduction Solo::Solver::mutual_neighbours() {
-    std::vector<int> open;
-    for (int square = 0; square < layout().size().area(); ++square)
-        if (is_empty(square))
-            open.push_back(square);
+    std::vector<Place> open;
+    for (const Point p : layout().size().bounds())
+        if (const int square = layout().size().index(p); is_empty(square))
+            open.push_back({square, p, &layout().unit_of(square, UNIT_BLOCK)});
     CommonNeighbours neighbours(*this);
-    for (const int square : open)
-        for (const int other : open)
-            if (!layout().share_a_unit(square, other) && mne(square, other, neighbours))
+    for (const Place& square : open)
+        for (const Place& other : open)
+            if (!square.sees(other) && mne(square, other, neighbours))
                 return Deduction::progress;
     return Deduction::none;
 }
 
-bool Solo::Solver::mne(int square, int other, CommonNeighbours& neighbours) {
-    const BitSet suspects = candidates(square) - candidates(other);
+bool Solo::Solver::mne(const Place& square, const Place& other, CommonNeighbours& neighbours) {
+    const BitSet suspects = candidates(square.square) - candidates(other.square);
     if (suspects.empty())
         return false;
     const std::array groups{neighbours.of(square, other), neighbours.of(other, square)};
     for (const int digit : suspects) {
         const BitSet needed =
             neighbours.needs_without(groups[0], digit) | neighbours.needs_without(groups[1], digit);
-        if ((candidates(other) - needed).empty())
-            return rule_out(square, BitSet::of(digit));
+        if ((candidates(other.square) - needed).empty())
+            return rule_out(square.square, BitSet::of(digit));
     }
     return false;
-}
-
-Solo::Solver::CommonNeighbours::Group Solo::Solver::CommonNeighbours::of(int near, int far) const {
-    const LatinLayout& layout = solver_.layout();
-    const Unit& own = layout.unit_of(near, UNIT_BLOCK);
-    const Rect block = own.bounds;
-    const Point p = layout.size().point(near), q = layout.size().point(far);
-    if (q.x >= block.x && q.x <= block.right())
-        return {own.crossings[UNIT_COLUMN][q.x - block.x], 0};
-    if (q.y >= block.y && q.y <= block.bottom())
-        return {own.crossings[UNIT_ROW][q.y - block.y], 0};
-    return {std::nullopt, layout.size().index({q.x, p.y})};
 }
 
 BitSet Solo::Solver::CommonNeighbours::work_out(int crossing, int digit) const {

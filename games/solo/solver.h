@@ -23,6 +23,17 @@ public:
 private:
     class CommonNeighbours;
 
+    /// An empty square, where it lies and its block.
+    struct Place {
+        int square;
+        Point at;
+        const Unit* block;
+
+        [[nodiscard]] bool sees(const Place& other) const {
+            return at.x == other.at.x || at.y == other.at.y || block == other.block;
+        }
+    };
+
     Deduction elim_in_blocks();
     Deduction elim_in_lines_and_squares();
     Deduction intersections();
@@ -31,7 +42,7 @@ private:
     Deduction elim_in(UnitKind kind);
     bool intersect(const Unit& unit, UnitKind crossing, std::span<BitSet> shared);
     [[nodiscard]] BitSet shared_by(int crossing) const;
-    bool mne(int square, int other, CommonNeighbours& neighbours);
+    bool mne(const Place& square, const Place& other, CommonNeighbours& neighbours);
 };
 
 }  // namespace corvinta
