@@ -124,17 +124,23 @@ bool Solo::Solver::intersect(const Unit& unit, UnitKind crossing, std::span<BitS
         const BitSet confined = shared[meeting] & unique;
         if (confined.empty())
             continue;
+        // The rest of the unit crossed here is where it meets the others of this unit's kind.
         const Crossing& where = layout().crossings()[meeting];
         const Unit& other = layout().units()[unit.kind == UNIT_BLOCK ? where.line : where.block];
-        bool narrowed = false;
+        BitSet elsewhere;
+        for (const int beside : other.crossings[unit.kind])
+            if (beside != meeting)
+                elsewhere |= shared[beside];
+        if ((elsewhere & confined).empty())
+            continue;
+
         for (const int square : other.squares)
             if (layout().unit_ids(square)[unit.kind] != unit.id)
-                narrowed |= rule_out(square, confined);
-        if (narrowed)
-            for (const std::vector<int>& meetings : other.crossings)
-                for (const int changed_meeting : meetings)
-                    shared[changed_meeting] = shared_by(changed_meeting);
-        changed |= narrowed;
+                rule_out(square, confined);
+        for (const std::vector<int>& meetings : other.crossings)
+            for (const int changed_meeting : meetings)
+                shared[changed_meeting] = shared_by(changed_meeting);
+        changed = true;
     }
     return changed;
 }
