@@ -1,5 +1,6 @@
 #include "games/solo/solver.h"
 
+#include "core/bit_count.h"
 #include "games/common/runs.h"
 
 namespace corvinta {
@@ -56,7 +57,7 @@ private:
         return false;
     }
 
-    [[nodiscard]] Space& tightest(std::span<Space> spaces) const {
+    CORVINTA_COUNTS_BITS [[nodiscard]] Space& tightest(std::span<Space> spaces) const {
         Space* best = &spaces.front();
         int fewest = BitSet::CAPACITY;
         for (Space& space : spaces) {
