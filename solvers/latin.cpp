@@ -101,13 +101,14 @@ Deduction LatinSolver::diff_set() {
     std::array<BitSet, LatinLayout::MAX_ORDER> sets;
     bool changed = false;
     for (const Unit& unit : layout_.units()) {
-        // A filled square that keeps its symbol shares it with no other: it can be left out.
+        // A square whose candidates are placed in the unit is filled, and shares its symbol with no other.
+        const BitSet placed = placed_[unit.id];
         int count = 0;
         for (const int square : unit.squares) {
-            if (candidates_[square] != BitSet::of(grid_[square])) {
-                squares[count] = square;
-                sets[count++] = candidates_[square];
-            }
+            squares[count] = square;
+            sets[count] = candidates_[square];
+            if ((sets[count] & placed).empty())
+                ++count;
         }
         if (!keep_pickable(std::span(sets).first(count)))
             return Deduction::contradiction;
