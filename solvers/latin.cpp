@@ -33,6 +33,26 @@ LatinSolver::LatinSolver(const LatinLayout& layout, Grid<int>& grid)
             is_empty(square) ? layout.symbols() - placed_around(square) : BitSet::of(grid[square]);
 }
 
+LatinSolver::LatinSolver(const LatinSolver& from, Grid<int>& grid)
+    : layout_(from.layout_), grid_(grid), candidates_(from.candidates_), placed_(from.placed_),
+      empty_squares_(from.empty_squares_), clashed_(from.clashed_) {
+    CORVINTA_ASSERT(grid == from.grid_);
+}
+
+void LatinSolver::forget(int square) {
+    if (is_empty(square))
+        return;
+    const BitSet symbol = BitSet::of(grid_[square]);
+    grid_[square] = 0;
+    ++empty_squares_;
+    for (const int id : layout_.unit_ids(square))
+        placed_[id] -= symbol;
+    for (const int id : layout_.unit_ids(square))
+        for (const int other : layout_.units()[id].squares)
+            if (is_empty(other))
+                candidates_[other] = layout_.symbols() - placed_around(other);
+}
+
 void LatinSolver::note_givens() {
     for (const Unit& column : layout_.units(UNIT_COLUMN)) {
         for (const int square : column.squares) {

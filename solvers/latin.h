@@ -35,6 +35,13 @@ public:
     /// Places the grid's symbols column by column, and stops at the first that clashes with another.
     LatinSolver(const LatinLayout& layout, Grid<int>& grid);
 
+    /// Starts where `from` stands, on `grid`, which must hold the same symbols.
+    LatinSolver(const LatinSolver& from, Grid<int>& grid);
+
+    /// Empties a given square, before any deduction, as if it had never been given. The givens must not
+    /// clash.
+    void forget(int square);
+
     [[nodiscard]] BitSet candidates(int square) const { return candidates_[square]; }
 
     /// Makes one placement: a symbol with one square left in a row or a column, or a square with one symbol.

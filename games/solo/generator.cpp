@@ -158,8 +158,7 @@ std::vector<Orbit> orbits_of(Symmetry symm, Size size) {
     return orbits;
 }
 
-bool is_solvable(const LatinLayout& layout, Grid<int> grid, Difficulty ceiling) {
-    Solo::Solver solver(layout, grid);
+bool is_solvable(Solo::Solver& solver, Difficulty ceiling) {
     if (ceiling == Difficulty::unreasonable) {
         std::int64_t guesses = std::numeric_limits<std::int64_t>::max();
         return solver.search(Difficulty::basic, guesses) == Verdict::solved;
@@ -167,16 +166,25 @@ bool is_solvable(const LatinLayout& layout, Grid<int> grid, Difficulty ceiling) 
     return solver.solve(ceiling).verdict == Verdict::solved;
 }
 
-/// Blanks one orbit after another, in random order, wherever the puzzle stays within the ceiling.
+bool is_solvable(const LatinLayout& layout, Grid<int> grid, Difficulty ceiling) {
+    Solo::Solver solver(layout, grid);
+    return is_solvable(solver, ceiling);
+}
+
+/// Blanks one orbit after another, in random order, wherever the puzzle stays within the ceiling. Each try
+/// starts from what the clues left so far give, which is kept as they go.
 Grid<int> strip(const LatinLayout& layout, Grid<int> grid, std::span<const Orbit> orbits, Difficulty ceiling,
                 RandomState& rs) {
+    Solo::Solver clues(layout, grid);
     Grid<int> trial;
     for (const int i : random_permutation(isize(orbits), rs)) {
         trial = grid;
+        Solo::Solver solver(clues, trial);
         for (const Point p : orbits[i])
-            trial[p] = DigitBoard::EMPTY;
-        if (is_solvable(layout, trial, ceiling))
-            grid = trial;
+            solver.forget(grid.index(p));
+        if (is_solvable(solver, ceiling))
+            for (const Point p : orbits[i])
+                clues.forget(grid.index(p));
     }
     return grid;
 }

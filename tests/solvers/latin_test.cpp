@@ -65,5 +65,24 @@ TEST(Latin, EveryLevelIsSoundAndIsNeededSomewhere) {
     EXPECT_EQ(levels_met.size(), 4);
 }
 
+TEST(Latin, ForgettingAGivenIsAsIfItHadNeverBeenGiven) {
+    const LatinLayout layout(Size{2, 2});
+    Grid<int> given = grid_of(4, "1234341221434321");
+    LatinSolver carried(layout, given);
+    RandomState rs = random_new("forget");
+    for (const int square : random_permutation(given.area(), rs)) {
+        carried.forget(square);
+        Grid<int> copied_grid = given, fresh_grid = given;
+        LatinSolver copied(carried, copied_grid), fresh(layout, fresh_grid);
+        while (copied.diff_simple() != Deduction::none)
+            ASSERT_EQ(fresh.diff_simple(), Deduction::progress);
+        ASSERT_EQ(fresh.diff_simple(), Deduction::none);
+        ASSERT_EQ(copied.diff_set(), fresh.diff_set());
+        ASSERT_EQ(copied_grid, fresh_grid) << square;
+        for (int other = 0; other < given.area(); ++other)
+            ASSERT_EQ(copied.candidates(other), fresh.candidates(other)) << square << ' ' << other;
+    }
+}
+
 }  // namespace
 }  // namespace corvinta
