@@ -1,5 +1,7 @@
 #include "games/mines/solver.h"
 
+#include "core/bit_count.h"
+
 #include <algorithm>
 
 namespace corvinta {
@@ -9,14 +11,6 @@ namespace {
 constexpr int MAX_SETS_TO_UNITE = 10;
 
 }  // namespace
-
-// GCC makes std::popcount a library call unless the processor is known to count bits. Where the loader can
-// choose, the rules that count squares are made twice, and it takes the one with the instruction if it can.
-#if defined(__GNUC__) && !defined(__clang__) && (defined(__x86_64__) || defined(__i386__)) && defined(__ELF__)
-#define MINES_COUNTS_SQUARES [[gnu::target_clones("popcnt", "default")]]
-#else
-#define MINES_COUNTS_SQUARES
-#endif
 
 void Mines::Solver::start_at(Point start) {
     known_.fill(false);
@@ -67,7 +61,7 @@ Mines::MineSet Mines::Solver::set_around(Point safe) const {
 }
 
 /// A set is all safe or all mines, or else may tell something together with one that it meets.
-MINES_COUNTS_SQUARES bool Mines::Solver::examine_next_set() {
+CORVINTA_COUNTS_BITS bool Mines::Solver::examine_next_set() {
     const std::optional<MineSet> set = sets_.next_pending();
     if (!set)
         return false;
@@ -81,7 +75,7 @@ MINES_COUNTS_SQUARES bool Mines::Solver::examine_next_set() {
 
 /// A set's wing is its part outside the other. If the one set has so many more mines that they fill its wing,
 /// the other's wing is safe. Failing that, a set that lies within the other leaves a count for the rest.
-MINES_COUNTS_SQUARES void Mines::Solver::compare(MineSet a, MineSet b) {
+CORVINTA_COUNTS_BITS void Mines::Solver::compare(MineSet a, MineSet b) {
     const Patch a_wing = a.squares.without(b.squares);
     const Patch b_wing = b.squares.without(a.squares);
     const bool a_wing_full = a_wing.size() == a.mines - b.mines;
@@ -109,7 +103,7 @@ bool Mines::Solver::use_mine_total() {
 }
 
 /// Tries the first candidate among the chosen sets and then without it, until what they leave is settled.
-MINES_COUNTS_SQUARES bool Mines::Solver::settle_remainder(Remainder rest, std::span<const MineSet> candidates,
+CORVINTA_COUNTS_BITS bool Mines::Solver::settle_remainder(Remainder rest, std::span<const MineSet> candidates,
                                                           std::vector<Patch>& chosen) {
     const auto is_free = [&](Patch squares) {
         return std::ranges::none_of(chosen, [&](Patch other) { return squares.meets(other); });
