@@ -47,10 +47,10 @@ void LatinSolver::forget(int square) {
     ++empty_squares_;
     for (const int id : layout_.unit_ids(square))
         placed_[id] -= symbol;
-    for (const int id : layout_.unit_ids(square))
-        for (const int other : layout_.units()[id].squares)
-            if (is_empty(other))
-                candidates_[other] = layout_.symbols() - placed_around(other);
+    candidates_[square] = layout_.symbols() - placed_around(square);
+    for (const int other : layout_.peers(square))
+        if (is_empty(other))
+            candidates_[other] = layout_.symbols() - placed_around(other);
 }
 
 void LatinSolver::note_givens() {
@@ -77,11 +77,10 @@ BitSet LatinSolver::placed_around(int square) const {
 Deduction LatinSolver::place(int square, int symbol) {
     CORVINTA_ASSERT(candidates_[square].contains(symbol));
     const BitSet only = BitSet::of(symbol);
-    for (const int id : layout_.unit_ids(square)) {
+    for (const int id : layout_.unit_ids(square))
         placed_[id] |= only;
-        for (const int other : layout_.units()[id].squares)
-            candidates_[other] -= only;
-    }
+    for (const int other : layout_.peers(square))
+        candidates_[other] -= only;
     candidates_[square] = only;
     grid_[square] = symbol;
     --empty_squares_;

@@ -4,6 +4,7 @@
 #include "core/numeric.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace corvinta {
 
@@ -42,6 +43,17 @@ LatinLayout::LatinLayout(Size block, int kinds) : order_(block.area()), kinds_(k
                 add_crossing(units_[UNIT_ROW * order_ + y], box);
         }
     }
+
+    std::vector<int> listed_for(size().area(), -1);
+    for (int square = 0; square < size().area(); ++square) {
+        listed_for[square] = square;
+        for (const int id : unit_ids(square))
+            for (const int other : units_[id].squares)
+                if (std::exchange(listed_for[other], square) != square)
+                    peers_.push_back(other);
+    }
+    peer_count_ = isize(peers_) / size().area();
+    CORVINTA_ASSERT(isize(peers_) == peer_count_ * size().area());
 
     const auto row_in_block = [&](int square) { return size().point(square).y % block.h; };
     for (int x = 0; x < order_; ++x)

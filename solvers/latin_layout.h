@@ -60,6 +60,11 @@ public:
     [[nodiscard]] std::span<const int> unit_ids(int square) const {
         return std::span(unit_ids_[square]).first(kinds_);
     }
+    /// The other squares of a square's units, each once.
+    [[nodiscard]] std::span<const int> peers(int square) const {
+        return std::span(peers_).subspan(square * peer_count_, peer_count_);
+    }
+
     [[nodiscard]] const Unit& unit_of(int square, UnitKind kind) const {
         return units_[unit_ids_[square][kind]];
     }
@@ -79,6 +84,8 @@ private:
     std::vector<Unit> units_;
     std::vector<Crossing> crossings_;
     std::vector<std::array<int, UNIT_KINDS>> unit_ids_;
+    std::vector<int> peers_;  ///< By square, `peer_count_` each.
+    int peer_count_ = 0;
 };
 
 }  // namespace corvinta
