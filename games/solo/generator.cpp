@@ -71,10 +71,8 @@ private:
     }
 
     [[nodiscard]] BitSet allowed(int square) const {
-        BitSet digits = layout_.symbols();
-        for (const int id : layout_.unit_ids(square))
-            digits -= used_[id];
-        return digits;
+        const std::span<const int> ids = layout_.unit_ids(square);
+        return layout_.symbols() - used_[ids[UNIT_COLUMN]] - used_[ids[UNIT_ROW]] - used_[ids[UNIT_BLOCK]];
     }
 
     void toggle_used(int square, int digit) {
