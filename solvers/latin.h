@@ -67,13 +67,13 @@ public:
         Deduction (Solver::*apply)();
     };
 
-    /// Applies the first of `rules` that gets anywhere, until none up to `ceiling` does.
+    /// Applies the first of `rules` that gets anywhere, until none up to `ceiling` does or `enough` holds.
     template <class Solver, Enum Level, std::size_t N>
     static Rating<Level> deduce(Solver& solver, const std::array<Rule<Solver, Level>, N>& rules,
-                                Level ceiling) {
+                                Level ceiling, const std::function<bool()>& enough = {}) {
         Level hardest = rules.front().level;
         Deduction last = solver.clashed_ ? Deduction::contradiction : Deduction::progress;
-        while (last == Deduction::progress) {
+        while (last == Deduction::progress && !(enough && enough())) {
             last = Deduction::none;
             for (const auto& rule : rules) {
                 if (last != Deduction::none || rule.level > ceiling)

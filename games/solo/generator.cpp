@@ -169,6 +169,21 @@ bool is_solvable(const LatinLayout& layout, Grid<int> grid, Difficulty ceiling) 
     return is_solvable(solver, ceiling);
 }
 
+/// Whether the puzzle stays within the ceiling without the clues of `orbit`, which `solver`'s grid lacks.
+/// With them it does, and every rule short of forcing chains only gains from what it is given, so it stays
+/// exactly when reasoning gives them back: the rest then follows as before. At Unreasonable guessing decides
+/// what reasoning leaves open, and at Extreme, whose forcing chains can miss what a fuller grid gives, only
+/// the whole solution tells.
+bool can_blank(Solo::Solver& solver, const Grid<int>& grid, const Orbit& orbit, Difficulty ceiling) {
+    if (ceiling == Difficulty::extreme)
+        return is_solvable(solver, ceiling);
+    const auto given_back = [&] {
+        return std::ranges::none_of(orbit, [&](Point p) { return grid[p] == DigitBoard::EMPTY; });
+    };
+    solver.solve(ceiling == Difficulty::unreasonable ? Difficulty::basic : ceiling, given_back);
+    return given_back() || (ceiling == Difficulty::unreasonable && is_solvable(solver, ceiling));
+}
+
 /// Blanks one orbit after another, in random order, wherever the puzzle stays within the ceiling. Each try
 /// starts from what the clues left so far give, which is kept as they go.
 Grid<int> strip(const LatinLayout& layout, Grid<int> grid, std::span<const Orbit> orbits, Difficulty ceiling,
@@ -180,7 +195,7 @@ Grid<int> strip(const LatinLayout& layout, Grid<int> grid, std::span<const Orbit
         Solo::Solver solver(clues, trial);
         for (const Point p : orbits[i])
             solver.forget(grid.index(p));
-        if (is_solvable(solver, ceiling))
+        if (can_blank(solver, trial, orbits[i], ceiling))
             for (const Point p : orbits[i])
                 clues.forget(grid.index(p));
     }

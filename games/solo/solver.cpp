@@ -50,7 +50,7 @@ private:
     std::vector<std::optional<BitSet>> needs_;  ///< By crossing, then digit.
 };
 
-Rating<Difficulty> Solo::Solver::solve(Difficulty maxdiff) {
+Rating<Difficulty> Solo::Solver::solve(Difficulty maxdiff, const std::function<bool()>& enough) {
     static constexpr std::array<Rule<Solver, Difficulty>, 7> RULES{{
         {Difficulty::trivial, &Solver::elim_in_blocks},
         {Difficulty::basic, &Solver::elim_in_lines_and_squares},
@@ -60,7 +60,7 @@ Rating<Difficulty> Solo::Solver::solve(Difficulty maxdiff) {
         {Difficulty::extreme, &Solver::mutual_neighbours},
         {Difficulty::extreme, &Solver::forcing},
     }};
-    return deduce(*this, RULES, maxdiff);
+    return deduce(*this, RULES, maxdiff, enough);
 }
 
 Verdict Solo::Solver::search(Difficulty effort, std::int64_t& guesses) {

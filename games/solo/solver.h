@@ -13,8 +13,8 @@ public:
     using LatinSolver::LatinSolver;
     using Crossing = LatinLayout::Crossing;
 
-    /// Reasons without guessing, as far as `maxdiff` allows.
-    Rating<Difficulty> solve(Difficulty maxdiff);
+    /// Reasons without guessing, as far as `maxdiff` allows or until `enough` holds.
+    Rating<Difficulty> solve(Difficulty maxdiff, const std::function<bool()>& enough = {});
 
     /// Guesses wherever reasoning up to `effort` stops. It gives up when it has made `guesses`, which it
     /// counts down; short of that, the effort changes only how soon the answer comes.
