@@ -138,21 +138,34 @@ Deduction LatinSolver::diff_set() {
 }
 
 Deduction LatinSolver::diff_symbol_set() {
-    const Size size = layout_.size();
-    std::array<BitSet, LatinLayout::MAX_ORDER> buffer;
-    const std::span columns_by_row = std::span(buffer).first(size.h);
+    const int order = layout_.order();
+    // By symbol and row, the columns that can take it. Ruling out one symbol leaves the others' alone.
+    std::vector<BitSet> columns((order + 1) * order);
+    for (const Point p : layout_.size().bounds())
+        for (const int symbol : candidates_[layout_.size().index(p)])
+            columns[symbol * order + p.y] |= BitSet::of(p.x);
+
+    std::array<int, LatinLayout::MAX_ORDER> rows;
+    std::array<BitSet, LatinLayout::MAX_ORDER> sets;
     bool changed = false;
     for (const int symbol : layout_.symbols()) {
-        std::ranges::fill(columns_by_row, BitSet());
-        for (const Point p : size.bounds())
-            if (candidates_[size.index(p)].contains(symbol))
-                columns_by_row[p.y] |= BitSet::of(p.x);
-        const auto before = buffer;
-        if (!keep_pickable(columns_by_row))
+        // A row that has the symbol has it in a column that no other can take it in: it can be left out.
+        BitSet placed;
+        for (const Unit& column : layout_.units(UNIT_COLUMN))
+            if (placed_[column.id].contains(symbol))
+                placed |= BitSet::of(column.number);
+        int count = 0;
+        for (int y = 0; y < order; ++y) {
+            rows[count] = y;
+            sets[count] = columns[symbol * order + y];
+            if ((sets[count] & placed).empty())
+                ++count;
+        }
+        if (!keep_pickable(std::span(sets).first(count)))
             return Deduction::contradiction;
-        for (int y = 0; y < size.h; ++y)
-            for (const int x : before[y] - columns_by_row[y])
-                changed |= rule_out(size.index({x, y}), BitSet::of(symbol));
+        for (int i = 0; i < count; ++i)
+            for (const int x : columns[symbol * order + rows[i]] - sets[i])
+                changed |= rule_out(layout_.size().index({x, rows[i]}), BitSet::of(symbol));
     }
     return progress_if(changed);
 }
