@@ -22,6 +22,32 @@ Rect bounds_of(const std::vector<Point>& points) {
     return spanning({left.x, top.y}, {right.x, bottom.y});
 }
 
+bool overlap(Rect a, Rect b) {
+    return a.x <= b.right() && b.x <= a.right() && a.y <= b.bottom() && b.y <= a.bottom();
+}
+
+int area_of(Rect rect) {
+    return std::max(rect.w, 0) * std::max(rect.h, 0);
+}
+
+/// How many of a board's squares are marked in any rectangle, each read at once.
+class Tally {
+public:
+    Tally(Size board, const auto& marked) : sums_({board.w + 1, board.h + 1}) {
+        for (const Point p : board.bounds())
+            sums_[p + Point{1, 1}] =
+                (marked(p) ? 1 : 0) + sums_[{p.x + 1, p.y}] + sums_[{p.x, p.y + 1}] - sums_[p];
+    }
+
+    [[nodiscard]] int within(Rect rect) const {
+        const Point end = last_square(rect) + Point{1, 1};
+        return sums_[end] - sums_[{rect.x, end.y}] - sums_[{end.x, rect.y}] + sums_[rect.corner()];
+    }
+
+private:
+    Grid<int> sums_;  ///< Of the squares above and to the left.
+};
+
 /// Fills each freed slot with the last element, which is looked at next. `dropped` sees each element once.
 template <class T>
 bool drop_if(std::vector<T>& list, const auto& dropped) {
@@ -42,8 +68,10 @@ bool drop_if(std::vector<T>& list, const auto& dropped) {
 Rectangles::Solver::Solver(Size board, const std::vector<Number>& numbers) : squares_(board) {
     for (int i = 0; i < isize(numbers); ++i) {
         entries_.push_back({numbers[i].candidates, bounds_of(numbers[i].candidates)});
+        CORVINTA_ASSERT(isize(numbers[i].candidates) == area_of(entries_.back().bounds));
         for (const Point p : numbers[i].candidates)
             squares_[p].candidate = i;
+        squares_[entries_.back().bounds.corner()].first = true;
         list_placements(i, numbers[i].area);
     }
 }
@@ -92,9 +120,11 @@ void Rectangles::Solver::list_placements(int number, int area) {
 }
 
 void Rectangles::Solver::count_overlaps(int number, Rect placement, int change) {
-    for (const Point p : placement) {
-        squares_[p].overlaps += change;
-        squares_[p].index_sum += change * number;
+    for (int y = placement.y; y <= placement.bottom(); ++y) {
+        for (Square& square : squares_.row(y).subspan(placement.x, placement.w)) {
+            square.overlaps += change;
+            square.index_sum += change * number;
+        }
     }
 }
 
@@ -135,22 +165,23 @@ bool Rectangles::Solver::remove_impossible_placements() {
     return removed;
 }
 
-/// A placement must hold its own number, and leave the others their squares and somewhere to stand.
+/// A placement must hold its own number, and leave the others their squares and somewhere to stand. A
+/// number's candidates fill their bounds.
 bool Rectangles::Solver::is_possible(int number, Rect placement) const {
-    bool holds_number = false;
-    for (const Point p : placement) {
-        const Square& square = squares_[p];
-        if (square.owner != NOBODY && square.owner != number)
-            return false;
-        if (square.candidate == number) {
-            holds_number = true;
-        } else if (square.candidate != NOBODY) {
-            const Rect others = entries_[square.candidate].bounds;
-            if (intersection(placement, others) == others)
+    if (!overlap(placement, entries_[number].bounds))
+        return false;
+    for (int y = placement.y; y <= placement.bottom(); ++y) {
+        const std::span<const Square> row = squares_.row(y).subspan(placement.x, placement.w);
+        for (const Square& square : row) {
+            if (square.owner != NOBODY && square.owner != number)
+                return false;
+            // Where another's candidates start, the placement may not reach their end too.
+            if (square.first && square.candidate != number &&
+                placement.contains(last_square(entries_[square.candidate].bounds)))
                 return false;
         }
     }
-    return holds_number;
+    return true;
 }
 
 /// A square that only one number can reach must be covered by that number.
@@ -175,29 +206,39 @@ std::optional<int> Rectangles::Solver::only_number_over(Point p) const {
     return mean;
 }
 
-/// Once for each candidate that a placement covers.
-void Rectangles::Solver::for_each_clash(const auto& visit) const {
-    for (int number = 0; number < isize(entries_); ++number)
-        for (const Rect placement : entries_[number].placements)
-            for (const Point p : placement)
-                if (const int other = squares_[p].candidate; other != NOBODY && other != number)
-                    visit(Clash{placement, other});
-}
-
 /// They are counted and not listed, since large rectangles have more than memory holds or a draw can reach.
+/// A number's candidates always fill their bounds, so a placement covers as many of the others' as it covers
+/// candidates outside its own number's bounds.
 std::optional<Rectangles::Solver::Clash> Rectangles::Solver::random_clash(RandomState& rs) const {
     constexpr int MAX_DRAW = (1 << 28) - 1;
+    const Tally stands(squares_.extent(), [&](Point p) { return squares_[p].candidate != NOBODY; });
+    const auto clashes = [&](int number, Rect placement) {
+        return stands.within(placement) - area_of(intersection(placement, entries_[number].bounds));
+    };
     int count = 0;
-    for_each_clash([&](Clash /*clash*/) { count = std::min(count + 1, MAX_DRAW); });
+    for (int number = 0; number < isize(entries_); ++number)
+        for (const Rect placement : entries_[number].placements)
+            count = std::min(count + clashes(number, placement), MAX_DRAW);
     if (count == 0)
         return std::nullopt;
 
+    // The placement by the counts, and then the square.
+    int skip = random_upto(rs, count);
     std::optional<Clash> picked;
-    std::int64_t skip = random_upto(rs, count);
-    for_each_clash([&](Clash clash) {
-        if (skip-- == 0)
-            picked = clash;
-    });
+    for (int number = 0; number < isize(entries_) && !picked; ++number) {
+        for (const Rect placement : entries_[number].placements) {
+            if (const int here = clashes(number, placement); skip >= here) {
+                skip -= here;
+                continue;
+            }
+            for (const Point p : placement)
+                if (const int other = squares_[p].candidate;
+                    other != NOBODY && other != number && skip-- == 0)
+                    picked = Clash{placement, other};
+            break;
+        }
+    }
+    CORVINTA_ASSERT(picked);
     return picked;
 }
 
@@ -210,7 +251,9 @@ void Rectangles::Solver::narrow_candidates(Clash clash) {
         squares_[p].candidate = NOBODY;
         return true;
     });
+    squares_[entry.bounds.corner()].first = false;
     entry.bounds = bounds_of(entry.candidates);
+    squares_[entry.bounds.corner()].first = true;
 }
 
 }  // namespace corvinta

@@ -14,7 +14,8 @@ public:
         std::vector<Point> candidates;  ///< Where it may stand: one square, once the puzzle is set.
     };
 
-    /// The areas add up to the board's, and no square is a candidate twice.
+    /// The areas add up to the board's, each number's candidates fill a rectangle, and no square is a
+    /// candidate twice.
     Solver(Size board, const std::vector<Number>& numbers);
 
     /// Whether deduction alone leaves one solution.
@@ -42,6 +43,7 @@ private:
     struct Square {
         int owner = NOBODY;      ///< The number whose rectangle is known to cover it.
         int candidate = NOBODY;  ///< The number that may stand on it.
+        bool first = false;      ///< Whether that number's candidates start here, their top left.
 
         /// How many placements cover it, and the sum of their numbers' indices.
         std::int64_t overlaps = 0, index_sum = 0;
@@ -61,7 +63,6 @@ private:
     bool remove_impossible_placements();
     bool cover_lonely_squares();
 
-    void for_each_clash(const auto& visit) const;
     [[nodiscard]] std::optional<Clash> random_clash(RandomState& rs) const;
     void narrow_candidates(Clash clash);
 
