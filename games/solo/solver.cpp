@@ -44,10 +44,11 @@ public:
     }
 
 private:
-    [[nodiscard]] BitSet work_out(int crossing, int digit) const;
+    BitSet work_out(int crossing, int digit);
 
     const Solver& solver_;
-    std::vector<std::optional<BitSet>> needs_;  ///< By crossing, then digit.
+    std::vector<std::optional<BitSet>> needs_;             ///< By crossing, then digit.
+    std::array<BitSet, LatinLayout::MAX_ORDER / 2> sets_;  ///< Room for a crossing's candidates.
 };
 
 Rating<Difficulty> Solo::Solver::solve(Difficulty maxdiff, const std::function<bool()>& enough) {
@@ -180,11 +181,10 @@ bool Solo::Solver::mne(const Place& square, const Place& other, CommonNeighbours
     return false;
 }
 
-BitSet Solo::Solver::CommonNeighbours::work_out(int crossing, int digit) const {
-    std::array<BitSet, LatinLayout::MAX_ORDER / 2> buffer;
+BitSet Solo::Solver::CommonNeighbours::work_out(int crossing, int digit) {
     const std::vector<int>& squares = solver_.layout().crossings()[crossing].squares;
-    std::ranges::transform(squares, buffer.begin(), [&](int square) { return solver_.candidates(square); });
-    return always_picked(std::span(buffer).first(squares.size()), BitSet::of(digit));
+    std::ranges::transform(squares, sets_.begin(), [&](int square) { return solver_.candidates(square); });
+    return always_picked(std::span(sets_).first(squares.size()), BitSet::of(digit));
 }
 
 }  // namespace corvinta
