@@ -70,7 +70,7 @@ BitSet always_picked(std::span<const BitSet> sets, BitSet banned) {
     return picker.taken() - spare;
 }
 
-bool keep_pickable(std::span<BitSet> sets) {
+bool PickTrimmer::keep_pickable(std::span<BitSet> sets) {
     Picker picker(sets, {});
     if (!picker.pick_all())
         return false;
@@ -81,18 +81,17 @@ bool keep_pickable(std::span<BitSet> sets) {
     for (const BitSet set : sets)
         if (set.has_several())
             open |= set;
-    std::array<BitSet, BitSet::CAPACITY> leads_to;
     for (const int member : open)
-        leads_to[picker.owner(member)] = sets[picker.owner(member)];
+        leads_to_[picker.owner(member)] = sets[picker.owner(member)];
     for (const int via : open)
         for (const int member : open)
-            if (BitSet& reach = leads_to[picker.owner(member)]; reach.contains(via))
-                reach |= leads_to[picker.owner(via)];
+            if (BitSet& reach = leads_to_[picker.owner(member)]; reach.contains(via))
+                reach |= leads_to_[picker.owner(via)];
 
     for (const int own : open) {
         const int set = picker.owner(own);
         for (const int member : sets[set])
-            if (leads_to[picker.owner(member)] != leads_to[set])
+            if (leads_to_[picker.owner(member)] != leads_to_[set])
                 sets[set] -= BitSet::of(member);
     }
     return true;

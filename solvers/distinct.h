@@ -3,6 +3,7 @@
 
 #include "solvers/bit_set.h"
 
+#include <array>
 #include <span>
 
 namespace corvinta {
@@ -11,11 +12,18 @@ namespace corvinta {
 /// gives to some set; all numbers if there is no such way.
 BitSet always_picked(std::span<const BitSet> sets, BitSet banned = {});
 
-/// Leaves each set only the members that it is given in some such pick; false if there is no pick at all.
-/// The sets must have no more different members between them than there are sets.
-///
-/// This is the outcome of "k sets with k members between them deny those to all others" applied to every
-/// subset, without the exponential cost of listing them.
-bool keep_pickable(std::span<BitSet> sets);
+/// Keeps working room from one use to the next, for a rule that trims many units in a row.
+class PickTrimmer {
+public:
+    /// Leaves each set only the members that it is given in some such pick; false if there is no pick at
+    /// all. The sets must have no more different members between them than there are sets.
+    ///
+    /// This is the outcome of "k sets with k members between them deny those to all others" applied to every
+    /// subset, without the exponential cost of listing them.
+    bool keep_pickable(std::span<BitSet> sets);
+
+private:
+    std::array<BitSet, BitSet::CAPACITY> leads_to_;  ///< By set.
+};
 
 }  // namespace corvinta

@@ -118,6 +118,7 @@ Deduction LatinSolver::diff_simple() {
 Deduction LatinSolver::diff_set() {
     std::array<int, LatinLayout::MAX_ORDER> squares;
     std::array<BitSet, LatinLayout::MAX_ORDER> sets;
+    PickTrimmer trimmer;
     bool changed = false;
     for (const Unit& unit : layout_.units()) {
         // A square whose candidates are placed in the unit is filled, and shares its symbol with no other.
@@ -129,7 +130,7 @@ Deduction LatinSolver::diff_set() {
             if ((sets[count] & placed).empty())
                 ++count;
         }
-        if (!keep_pickable(std::span(sets).first(count)))
+        if (!trimmer.keep_pickable(std::span(sets).first(count)))
             return Deduction::contradiction;
         for (int i = 0; i < count; ++i)
             changed |= rule_out(squares[i], layout_.symbols() - sets[i]);
@@ -147,6 +148,7 @@ Deduction LatinSolver::diff_symbol_set() {
 
     std::array<int, LatinLayout::MAX_ORDER> rows;
     std::array<BitSet, LatinLayout::MAX_ORDER> sets;
+    PickTrimmer trimmer;
     bool changed = false;
     for (const int symbol : layout_.symbols()) {
         // A row that has the symbol has it in a column that no other can take it in: it can be left out.
@@ -161,7 +163,7 @@ Deduction LatinSolver::diff_symbol_set() {
             if ((sets[count] & placed).empty())
                 ++count;
         }
-        if (!keep_pickable(std::span(sets).first(count)))
+        if (!trimmer.keep_pickable(std::span(sets).first(count)))
             return Deduction::contradiction;
         for (int i = 0; i < count; ++i)
             for (const int x : columns[symbol * order + rows[i]] - sets[i])

@@ -25,6 +25,7 @@ Sets pickable(const Sets& sets) {
 
 TEST(Distinct, AgreesWithTryingEveryPick) {
     RandomState rs = random_new("sets");
+    PickTrimmer trimmer;
     for (int round = 0; round < 1000; ++round) {
         Sets sets;
         for (BitSet& set : sets)
@@ -33,7 +34,7 @@ TEST(Distinct, AgreesWithTryingEveryPick) {
 
         const Sets expected = pickable(sets);
         const bool possible = !expected[0].empty();
-        ASSERT_EQ(keep_pickable(sets), possible);
+        ASSERT_EQ(trimmer.keep_pickable(sets), possible);
         ASSERT_TRUE(!possible || sets == expected) << round;
     }
 }
