@@ -7,7 +7,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <vector>
 
 namespace corvinta {
@@ -39,7 +38,7 @@ std::optional<LineShift> parse_shift(std::string_view move, Size board, ShiftSen
     if (!numbers)
         return std::nullopt;
     const auto [line, amount] = *numbers;
-    if (line < 0 || line >= (is_row ? board.h : board.w) || std::abs(amount) != 1)
+    if (line < 0 || line >= (is_row ? board.h : board.w) || (amount != 1 && amount != -1))
         return std::nullopt;
     return LineShift{line, (is_row ? STEP_RIGHT : STEP_DOWN) * (amount * sign_of(sense))};
 }

@@ -1,11 +1,13 @@
 // What every game owes the mid-end and the player. A game's own tests hold only what is special to it.
 #include "core/host.h"
 #include "core/savefile.h"
+#include "core/scanner.h"
 #include "games/flip/flip.h"
 #include "tests/support/mangle.h"
 #include "tests/support/testing.h"
 
 #include <cstdio>
+#include <set>
 #include <sstream>
 
 namespace corvinta::test {
@@ -295,6 +297,62 @@ TEST_P(Contract, MangledMovesAndPrivateTextsAreRefusedOrPlayable) {
         else
             exercise(player);
     }
+}
+
+TEST_P(Contract, NumbersAtTheEdgesOfAnIntAreRefusedOrSound) {
+    Player player(game, sample_ids()[1]);
+    solve_habits().before(player);
+    play(player, 300);
+    std::ignore = player.solve();
+    std::istringstream saved(player.save());
+    const SaveFile good = *read_savefile(saved, game.name);
+
+    const auto try_file = [&](const SaveFile& file) {
+        std::ostringstream out;
+        write_savefile(out, game.name, file);
+        SCOPED_TRACE(out.str());
+        const std::string before = player.save();
+        if (player.load(out.str()))
+            ASSERT_EQ(player.save(), before);
+        else
+            exercise(player);
+    };
+    using Field = std::optional<std::string> SaveFile::*;
+    for (const Field field : {&SaveFile::params, &SaveFile::cparams, &SaveFile::desc, &SaveFile::privdesc,
+                              &SaveFile::ui, &SaveFile::auxinfo})
+        for (const std::string& text : with_edge_numbers((good.*field).value_or(""))) {
+            SaveFile file = good;
+            file.*field = text;
+            try_file(file);
+        }
+
+    // Each kind of move once, as told by where its digits stand.
+    std::set<std::string> kinds;
+    for (std::size_t step = 0; step < good.steps.size(); ++step) {
+        std::string kind;
+        for (const char c : good.steps[step].move)
+            if (!is_digit(c) || kind.empty() || kind.back() != '0')
+                kind += is_digit(c) ? '0' : c;
+        if (!kinds.insert(kind).second)
+            continue;
+        for (const std::string& move : with_edge_numbers(good.steps[step].move)) {
+            SaveFile file = good;
+            file.steps.resize(step + 1);
+            file.steps.back().move = move;
+            file.statepos = isize(file.steps) + 1;
+            try_file(file);
+        }
+    }
+
+    for (const std::string& params : all_params())
+        for (const std::string& bad : with_edge_numbers(params)) {
+            SCOPED_TRACE(bad);
+            const std::string before = player.save();
+            if (player.start(bad + "#1"))
+                ASSERT_EQ(player.save(), before);
+            else
+                exercise(player);
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, Contract, testing::Range(0, gamecount),

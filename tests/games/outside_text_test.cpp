@@ -3,6 +3,7 @@
 #include "tests/support/testing.h"
 
 #include "core/savefile.h"
+#include "tests/support/mangle.h"
 
 #include <fmt/format.h>
 
@@ -19,6 +20,7 @@ enum class Expect {
     refuses_move,  ///< The move `text` is refused, and so is a save file that carries it.
     solve_says,    ///< Solve answers `text`, or succeeds where it is empty.
     solves_with,   ///< Solve succeeds with the move `text`.
+    edges,         ///< Each number of the move `text`, set to each edge number, is refused or played soundly.
 };
 
 struct Fixture {
@@ -161,6 +163,67 @@ const std::vector<Fixture> FIXTURES{
     {"samegame", "2x2:1,1,2,2", Expect::refuses_move, "M"},
     {"samegame", "5x2:1,1,2,2,3,3,1,1,2,2", Expect::refuses_move, "M3,4,9"},
     {"samegame", "5x2:1,1,2,2,3,3,1,1,2,2", Expect::refuses_move, "M4"},
+
+    // A number at the edge of an int, or beyond it, in each kind of move that carries numbers
+    {"bridges", "7x7i30e10m2d0#2", Expect::edges, "L6,5,6,3,1"},
+    {"bridges", "7x7i30e10m2d0#2", Expect::edges, "N6,5,6,3"},
+    {"bridges", "7x7i30e10m2d0#2", Expect::edges, "M0,6"},
+    {"zavidade", "6#1", Expect::edges, "D0,1"},
+    {"zavidade", "6#1", Expect::edges, "E0,1"},
+    {"lightup", "7x7#1", Expect::edges, "L1,1"},
+    {"lightup", "7x7#1", Expect::edges, "I1,1"},
+    {"mines", "4x4:u0001", Expect::edges, "O1,1"},
+    {"mines", "4x4:u0001", Expect::edges, "F3,3"},
+    {"mines", "4x4:u0001", Expect::edges, "C0,0"},
+    {"pattern", "5x5#1", Expect::edges, "F1,1,2,1"},
+    {"pattern", "5x5#1", Expect::edges, "E1,1,1,2"},
+    {"pattern", "5x5#1", Expect::edges, "U1,1,2,2"},
+    {"tents", "8x8#1", Expect::edges, "T1,1"},
+    {"tents", "8x8#1", Expect::edges, "N1,1;N1,2"},
+    {"tents", "8x8#1", Expect::edges, "B1,1"},
+    {"net", "5x5#1", Expect::edges, "A1,1"},
+    {"net", "5x5#1", Expect::edges, "C1,1"},
+    {"net", "5x5#1", Expect::edges, "F1,1"},
+    {"net", "5x5#1", Expect::edges, "L1,1"},
+    {"net", "5x5w#1", Expect::edges, "J;A1,1"},
+    {"untangle", "6#1", Expect::edges, "P1:3,4/2"},
+    {"solo", "3x3#2", Expect::edges, "R6,2,1"},
+    {"solo", "3x3#2", Expect::edges, "P5,8,8"},
+    {"galaxies", "7x7dn#2", Expect::edges, "E2,9"},
+    {"galaxies", "7x7dn#2", Expect::edges, "A11,13,12,8"},
+    {"galaxies", "7x7dn#2", Expect::edges, "U11,13", Outcome::playing, {"A11,13,12,8"}},
+    {"zavod", "5x5#1", Expect::edges, "1,1hy"},
+    {"zavod", "5x5#1", Expect::edges, "1,1vn"},
+    {"guess", "c6p4g10bm#1", Expect::edges, "G1,2,3,4"},
+    {"blackbox", "w8h8m5M5#1", Expect::edges, "F3"},
+    {"blackbox", "w8h8m5M5#1", Expect::edges, "T2,3"},
+    {"blackbox", "w8h8m5M5#1", Expect::edges, "LR5"},
+    {"blackbox", "w8h8m5M5#1", Expect::edges, "LB2,2"},
+    {"blackbox", "w8h8m5M5#1", Expect::edges, "LC1"},
+    {"map", "16x18n30de#2", Expect::edges, "0:9"},
+    {"map", "16x18n30de#2", Expect::edges, "p1:9"},
+    {"map", "16x18n30de#2", Expect::edges, "C:9", Outcome::playing, {"0:9"}},
+    {"filling", "2x2:1000", Expect::edges, "1_2"},
+    {"pegs", "7x7cross#1", Expect::edges, "3,1-3,3"},
+    {"slant", "5x5#1", Expect::edges, "/1,1"},
+    {"slant", "5x5#1", Expect::edges, "C1,1"},
+    {"unequal", "4#1", Expect::edges, "R1,1,2"},
+    {"unequal", "4#1", Expect::edges, "P1,1,2"},
+    {"samegame", "5x5c3s2#2", Expect::edges, "M5,10"},
+    {"rect", "7x7#1", Expect::edges, "H1,1"},
+    {"rect", "7x7#1", Expect::edges, "V1,1"},
+    {"rect", "7x7#1", Expect::edges, "R1,1,2,2"},
+    {"flip", "5x5c#1", Expect::edges, "M1,1"},
+    {"fifteen", "4x4#2", Expect::edges, "M3,0"},
+    {"vavedazi", "3x3#1", Expect::edges, "R0,1"},
+    {"vavedazi", "3x3#1", Expect::edges, "C2,-1"},
+    {"sixteen", "3x3#1", Expect::edges, "R0,1"},
+    {"sixteen", "3x3#1", Expect::edges, "C2,-1"},
+    {"sixteen", "3x3:8,9,1,7,5,2,4,6,3", Expect::refuses_move, "R0,-2147483648"},
+    {"sixteen", "3x3:8,9,1,7,5,2,4,6,3", Expect::refuses_move, "C1,-99999999999"},
+    {"inertia", "10x8#1", Expect::edges, "3"},
+    {"twiddle", "3x3n2#1", Expect::edges, "M0,0,1"},
+    {"twiddle", "3x3n2#1", Expect::edges, "M1,1,-1"},
 };
 // clang-format on
 
@@ -210,6 +273,20 @@ TEST(OutsideText, IsBelievedOnlyAsFarAsItIsTrue) {
             break;
         case Expect::solve_says:
             EXPECT_EQ(player.solve().message(), fixture.text);
+            break;
+        case Expect::edges:
+            EXPECT_TRUE(player.accepts(fixture.text)) << "The move itself should be taken";
+            for (const std::string& move : with_edge_numbers(fixture.text)) {
+                SCOPED_TRACE(move);
+                const std::string before = player.save();
+                if (player.load_with_moves(std::array<std::string_view, 1>{move})) {
+                    EXPECT_EQ(player.save(), before);
+                    continue;
+                }
+                std::ignore = player.text();
+                std::ignore = player.solve();
+                ASSERT_FALSE(player.load(before));
+            }
             break;
         case Expect::solves_with:
             ASSERT_FALSE(player.solve());

@@ -1,6 +1,7 @@
 #include "tests/support/mangle.h"
 
 #include "core/numeric.h"
+#include "core/scanner.h"
 
 namespace corvinta::test {
 
@@ -37,6 +38,33 @@ std::string mangled(std::string text, RandomState& rs) {
         }
     }
     return text;
+}
+
+std::vector<std::string> with_edge_numbers(std::string_view text, int places) {
+    struct Span {
+        std::size_t at, length;
+    };
+    std::vector<Span> numbers;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t start = at;
+        if (text[at] == '-')
+            ++at;
+        const std::size_t digits = at;
+        while (at < text.size() && is_digit(text[at]))
+            ++at;
+        if (at > digits)
+            numbers.push_back({start, at - start});
+        else
+            at = start + 1;
+    }
+    if (isize(numbers) > places)
+        numbers.erase(numbers.begin() + places / 2, numbers.end() - (places - places / 2));
+
+    std::vector<std::string> variants;
+    for (const auto [at, length] : numbers)
+        for (const std::string_view edge : EDGE_NUMBERS)
+            variants.push_back(std::string(text).replace(at, length, edge));
+    return variants;
 }
 
 }  // namespace corvinta::test
