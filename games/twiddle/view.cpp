@@ -157,21 +157,19 @@ void draw_tile(Drawing& dr, const Rotation& rotation, Rect square, Tile tile, bo
     draw_update(dr, square);
 }
 
-/// The turn that is being animated, if one is.
+/// The turn that is being animated, if one is. An undo shows it the other way round.
 std::optional<Turn> turn_under_way(const State& state, const Animation<State>& animation) {
     if (!animation.oldstate)
         return std::nullopt;
-    std::optional<Turn> turn = (animation.dir > 0 ? state : *animation.oldstate).last_turn;
-    if (turn)
-        turn->quarters *= animation.dir;
-    return turn;
+    return (animation.dir > 0 ? state : *animation.oldstate).last_turn;
 }
 
-/// The tiles have their new places already, and are drawn turned back by what is left of the turn.
-void draw_turning_block(Drawing& dr, Tiling tiling, const State& state, Turn turn, float anim_time,
+/// The tiles have their new places already, and are drawn turned back by what is left of the turn. A move
+/// from a save file may turn by any int, so the turn is reversed only once it is a double.
+void draw_turning_block(Drawing& dr, Tiling tiling, const State& state, Turn turn, int dir, float anim_time,
                         int background) {
     const Rect area = Rect::square(tiling.corner(turn.corner), tiling.tilesize * state.n);
-    const float angle = to_float(-pi / 2 * turn.quarters * (1.0 - anim_time / turn_time(state)));
+    const float angle = to_float(-pi / 2 * turn.quarters * dir * (1.0 - anim_time / turn_time(state)));
     const Rotation rotation = Rotation::about(area.centre(), angle);
 
     draw_rect(dr, area, background);
@@ -233,7 +231,7 @@ void Twiddle::game_redraw(Drawing& dr, DrawState& ds, const State& state, const 
             draw_tile(dr, {}, tiling.tile(p), state.tiles[p], state.orientable, background);
     }
     if (turn)
-        draw_turning_block(dr, tiling, state, *turn, animation.anim_time, background);
+        draw_turning_block(dr, tiling, state, *turn, animation.dir, animation.anim_time, background);
 
     status_bar(dr, tally_text(animation.oldstate ? *animation.oldstate : state));
 }

@@ -2,6 +2,7 @@
 // small crafted fixture and what must become of it; every game's own puzzles and files stay accepted.
 #include "tests/support/testing.h"
 
+#include "core/host.h"
 #include "core/savefile.h"
 #include "tests/support/mangle.h"
 
@@ -20,7 +21,7 @@ enum class Expect {
     refuses_move,  ///< The move `text` is refused, and so is a save file that carries it.
     solve_says,    ///< Solve answers `text`, or succeeds where it is empty.
     solves_with,   ///< Solve succeeds with the move `text`.
-    edges,         ///< Each number of the move `text`, set to each edge number, is refused or played soundly.
+    edges,  ///< Each number of the move `text`, at each edge number, is refused or played and undone soundly.
 };
 
 struct Fixture {
@@ -238,6 +239,19 @@ Error load_with_aux(Player& player, std::string_view aux) {
     return player.load(out.str());
 }
 
+/// Steps back over the last move and forward again, drawing each step as it goes, as the games that animate
+/// their steps on the handheld do.
+void show_undone_and_redone(Player& player) {
+    const int game = std::exchange(host::currentGameID, GAME_TWIDDLE);
+    for (const auto step : {&Player::undo, &Player::redo}) {
+        (player.*step)();
+        const RunningGame& running = *player.midend().running;
+        for (int tick = 0; tick < 100 && (running.anim.length > 0 || running.flash.length > 0); ++tick)
+            midend_timer(player.midend(), 0.25F);
+    }
+    host::currentGameID = game;
+}
+
 std::string name_of(const Fixture& fixture) {
     return fmt::format("{} {} {}", fixture.game, fixture.earlier, fixture.id);
 }
@@ -284,6 +298,7 @@ TEST(OutsideText, IsBelievedOnlyAsFarAsItIsTrue) {
                     continue;
                 }
                 std::ignore = player.text();
+                show_undone_and_redone(player);
                 std::ignore = player.solve();
                 ASSERT_FALSE(player.load(before));
             }
