@@ -10,9 +10,16 @@ Point last_square(Rect area) {
 }
 
 /// Its width or its height is not positive if they have nothing in common.
-Rect intersection(Rect a, Rect b) {
+constexpr Rect intersection(Rect a, Rect b) {
     const Point from{std::max(a.x, b.x), std::max(a.y, b.y)};
     const Point to{std::min(a.right(), b.right()), std::min(a.bottom(), b.bottom())};
+    return {from.x, from.y, to.x - from.x + 1, to.y - from.y + 1};
+}
+
+/// The smallest rectangle that holds both.
+constexpr Rect hull(Rect a, Rect b) {
+    const Point from{std::min(a.x, b.x), std::min(a.y, b.y)};
+    const Point to{std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())};
     return {from.x, from.y, to.x - from.x + 1, to.y - from.y + 1};
 }
 
@@ -117,51 +124,103 @@ void Rectangles::Solver::list_placements(int number, int area) {
             count_overlaps(number, entry.placements.back(), +1);
         }
     }
+    entry.reach = entry.bounds;
+    for (const Rect placement : entry.placements)
+        entry.reach = hull(entry.reach, placement);
 }
 
 void Rectangles::Solver::count_overlaps(int number, Rect placement, int change) {
     for (int y = placement.y; y <= placement.bottom(); ++y) {
         for (Square& square : squares_.row(y).subspan(placement.x, placement.w)) {
             square.overlaps += change;
+            square.recounted = true;
             square.index_sum += change * number;
+            square.index_square_sum += change * number * number;
         }
     }
 }
 
 bool Rectangles::Solver::remove_placements(int number, const auto& unwanted) {
-    return drop_if(entries_[number].placements, [&](Rect placement) {
+    const bool removed = drop_if(entries_[number].placements, [&](Rect placement) {
         if (!unwanted(placement))
             return false;
         count_overlaps(number, placement, -1);
         return true;
     });
+    if (removed) {
+        entries_[number].claimed = false;
+        entries_[number].clashes.reset();
+    }
+    return removed;
 }
 
 /// A number owns the square that it stands on, and those that all its placements cover. False if two
 /// numbers claim one square, or one has nowhere to go.
+///
+/// A claim made again changes nothing while the number keeps its placements and candidates, and no other
+/// number has taken one of its squares, which only a failed claim does.
 bool Rectangles::Solver::claim_common_squares() {
+    const auto fail = [this] {
+        for (Entry& entry : entries_)
+            entry.claimed = false;
+        return false;
+    };
     for (int number = 0; number < isize(entries_); ++number) {
-        const Entry& entry = entries_[number];
+        Entry& entry = entries_[number];
+        if (entry.claimed)
+            continue;
         const auto claim = [&](Point p) {
             const int before = std::exchange(squares_[p].owner, number);
+            if (before != number)
+                changed_.push_back(p);
             return before == NOBODY || before == number;
         };
         if (entry.placements.empty() || (entry.candidates.size() == 1 && !claim(entry.candidates.front())))
-            return false;
+            return fail();
 
         Rect common = entry.placements.front();
-        for (const Rect placement : entry.placements)
+        entry.reach = common;
+        for (const Rect placement : entry.placements) {
             common = intersection(common, placement);
+            entry.reach = hull(entry.reach, placement);
+        }
         if (!std::ranges::all_of(common, claim))
-            return false;
+            return fail();
+        entry.claimed = true;
     }
     return true;
 }
 
+/// Every placement left passed the last time, so unless its own number's bounds moved, only the changed
+/// squares that it covers need looking at again.
 bool Rectangles::Solver::remove_impossible_placements() {
+    const std::vector<Point> changes = std::exchange(changed_, {});
+    Rect changes_bounds;
+    if (!changes.empty())
+        changes_bounds = bounds_of(changes);
+    std::vector<Point> near;
     bool removed = false;
-    for (int number = 0; number < isize(entries_); ++number)
-        removed |= remove_placements(number, [&](Rect placement) { return !is_possible(number, placement); });
+    for (int number = 0; number < isize(entries_); ++number) {
+        Entry& entry = entries_[number];
+        near.clear();
+        // A square that it owns, and one where no other's candidates start, forbids nothing.
+        const auto may_forbid = [&](Point p) {
+            const Square& square = squares_[p];
+            return entry.reach.contains(p) && ((square.owner != NOBODY && square.owner != number) ||
+                                               (square.first && square.candidate != number));
+        };
+        if (overlap(entry.reach, changes_bounds))
+            std::ranges::copy_if(changes, std::back_inserter(near), may_forbid);
+        const bool moved = std::exchange(entry.moved, false);
+        if (!moved && near.empty())
+            continue;
+        removed |= remove_placements(number, [&](Rect placement) {
+            const auto forbids = [&](Point p) {
+                return placement.contains(p) && !allows(number, placement, squares_[p]);
+            };
+            return moved ? !is_possible(number, placement) : std::ranges::any_of(near, forbids);
+        });
+    }
     return removed;
 }
 
@@ -172,36 +231,46 @@ bool Rectangles::Solver::is_possible(int number, Rect placement) const {
         return false;
     for (int y = placement.y; y <= placement.bottom(); ++y) {
         const std::span<const Square> row = squares_.row(y).subspan(placement.x, placement.w);
-        for (const Square& square : row) {
-            if (square.owner != NOBODY && square.owner != number)
-                return false;
-            // Where another's candidates start, the placement may not reach their end too.
-            if (square.first && square.candidate != number &&
-                placement.contains(last_square(entries_[square.candidate].bounds)))
-                return false;
-        }
+        if (!std::ranges::all_of(row,
+                                 [&](const Square& square) { return allows(number, placement, square); }))
+            return false;
     }
     return true;
 }
 
-/// A square that only one number can reach must be covered by that number.
+/// Whether a square of the placement leaves the others theirs, and somewhere to stand.
+bool Rectangles::Solver::allows(int number, Rect placement, const Square& square) const {
+    if (square.owner != NOBODY && square.owner != number)
+        return false;
+    // Where another's candidates start, the placement may not reach their end too.
+    return !square.first || square.candidate == number ||
+           !placement.contains(last_square(entries_[square.candidate].bounds));
+}
+
+/// A square that only one number can reach must be covered by that number. Once it is, or if it is not
+/// lonely, that stays so until the placements over it change.
 bool Rectangles::Solver::cover_lonely_squares() {
     bool removed = false;
-    for (const Point p : squares_.points())
-        if (const std::optional<int> number =
-                squares_[p].owner == NOBODY ? only_number_over(p) : std::nullopt)
-            removed |= remove_placements(*number, [p](Rect placement) { return !placement.contains(p); });
+    for (int y = 0; y < squares_.h(); ++y) {
+        for (int x = 0; x < squares_.w(); ++x) {
+            const Point p{x, y};
+            if (!std::exchange(squares_[p].recounted, false) || squares_[p].owner != NOBODY)
+                continue;
+            if (const std::optional<int> number = only_number_over(p);
+                number && isize(entries_[*number].placements) > squares_[p].overlaps)
+                removed |= remove_placements(*number, [p](Rect placement) { return !placement.contains(p); });
+        }
+    }
     return removed;
 }
 
 std::optional<int> Rectangles::Solver::only_number_over(Point p) const {
-    // If all the placements here are one number's, it is their mean.
+    // The placements here are all one number's when the indices do not vary about their mean.
     const Square& square = squares_[p];
     if (square.overlaps == 0 || square.index_sum % square.overlaps != 0)
         return std::nullopt;
     const int mean = square.index_sum / square.overlaps;
-    const auto covers = [p](Rect placement) { return placement.contains(p); };
-    if (std::ranges::count_if(entries_[mean].placements, covers) != square.overlaps)
+    if (square.index_square_sum != square.overlaps * mean * mean)
         return std::nullopt;
     return mean;
 }
@@ -209,23 +278,37 @@ std::optional<int> Rectangles::Solver::only_number_over(Point p) const {
 /// They are counted and not listed, since large rectangles have more than memory holds or a draw can reach.
 /// A number's candidates always fill their bounds, so a placement covers as many of the others' as it covers
 /// candidates outside its own number's bounds.
-std::optional<Rectangles::Solver::Clash> Rectangles::Solver::random_clash(RandomState& rs) const {
+///
+/// Each number's count is kept until its placements, or the candidates that they meet, change.
+std::optional<Rectangles::Solver::Clash> Rectangles::Solver::random_clash(RandomState& rs) {
     constexpr int MAX_DRAW = (1 << 28) - 1;
-    const Tally stands(squares_.extent(), [&](Point p) { return squares_[p].candidate != NOBODY; });
+    std::optional<Tally> stands;
     const auto clashes = [&](int number, Rect placement) {
-        return stands.within(placement) - area_of(intersection(placement, entries_[number].bounds));
+        if (!stands)
+            stands.emplace(squares_.extent(), [&](Point p) { return squares_[p].candidate != NOBODY; });
+        return stands->within(placement) - area_of(intersection(placement, entries_[number].bounds));
     };
-    int count = 0;
-    for (int number = 0; number < isize(entries_); ++number)
-        for (const Rect placement : entries_[number].placements)
-            count = std::min(count + clashes(number, placement), MAX_DRAW);
-    if (count == 0)
+    std::int64_t total = 0;
+    for (int number = 0; number < isize(entries_); ++number) {
+        Entry& entry = entries_[number];
+        if (!entry.clashes) {
+            entry.clashes = 0;
+            for (const Rect placement : entry.placements)
+                *entry.clashes += clashes(number, placement);
+        }
+        total += *entry.clashes;
+    }
+    if (total == 0)
         return std::nullopt;
 
-    // The placement by the counts, and then the square.
-    int skip = random_upto(rs, count);
+    // The number by the counts, then the placement, and then the square.
+    int skip = random_upto(rs, std::min<std::int64_t>(total, MAX_DRAW));
     std::optional<Clash> picked;
     for (int number = 0; number < isize(entries_) && !picked; ++number) {
+        if (skip >= *entries_[number].clashes) {
+            skip -= *entries_[number].clashes;
+            continue;
+        }
         for (const Rect placement : entries_[number].placements) {
             if (const int here = clashes(number, placement); skip >= here) {
                 skip -= here;
@@ -245,6 +328,11 @@ std::optional<Rectangles::Solver::Clash> Rectangles::Solver::random_clash(Random
 /// Rules out a placement, by confining the other number to the squares that it covers.
 void Rectangles::Solver::narrow_candidates(Clash clash) {
     Entry& entry = entries_[clash.other];
+    // The candidates that it loses lie within its present bounds.
+    for (Entry& near : entries_)
+        if (overlap(near.reach, entry.bounds))
+            near.clashes.reset();
+    entry.clashes.reset();
     drop_if(entry.candidates, [&](Point p) {
         if (clash.placement.contains(p))
             return false;
@@ -252,8 +340,12 @@ void Rectangles::Solver::narrow_candidates(Clash clash) {
         return true;
     });
     squares_[entry.bounds.corner()].first = false;
+    changed_.push_back(entry.bounds.corner());
     entry.bounds = bounds_of(entry.candidates);
     squares_[entry.bounds.corner()].first = true;
+    changed_.push_back(entry.bounds.corner());
+    entry.moved = true;
+    entry.claimed = false;
 }
 
 }  // namespace corvinta

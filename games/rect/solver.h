@@ -38,6 +38,14 @@ private:
         std::vector<Point> candidates;
         Rect bounds;  ///< Of the candidates.
         std::vector<Rect> placements;
+        Rect reach;  ///< Holds all the placements, and perhaps more once some are gone.
+
+        /// Whether the bounds moved since the placements were last checked, so that all need it again.
+        bool moved = true;
+        /// Whether the squares that it claims are still its own, its placements and candidates unchanged.
+        bool claimed = false;
+        /// How many of the others' candidates its placements cover, counted once for each, while known.
+        std::optional<std::int64_t> clashes;
     };
 
     struct Square {
@@ -45,8 +53,9 @@ private:
         int candidate = NOBODY;  ///< The number that may stand on it.
         bool first = false;      ///< Whether that number's candidates start here, their top left.
 
-        /// How many placements cover it, and the sum of their numbers' indices.
-        std::int64_t overlaps = 0, index_sum = 0;
+        /// How many placements cover it, and the sums of their numbers' indices and of their squares.
+        std::int64_t overlaps = 0, index_sum = 0, index_square_sum = 0;
+        bool recounted = true;  ///< Whether they changed since it was last looked at for being lonely.
     };
 
     /// A placement that covers some candidates of another number, but not all.
@@ -63,14 +72,19 @@ private:
     bool remove_impossible_placements();
     bool cover_lonely_squares();
 
-    [[nodiscard]] std::optional<Clash> random_clash(RandomState& rs) const;
+    [[nodiscard]] std::optional<Clash> random_clash(RandomState& rs);
     void narrow_candidates(Clash clash);
 
     [[nodiscard]] bool is_possible(int number, Rect placement) const;
+    [[nodiscard]] bool allows(int number, Rect placement, const Square& square) const;
     [[nodiscard]] std::optional<int> only_number_over(Point p) const;
 
     std::vector<Entry> entries_;
     Grid<Square> squares_;
+
+    /// The squares whose owner, or whose being the first of some number's candidates, changed since the
+    /// placements were last checked.
+    std::vector<Point> changed_;
 };
 
 }  // namespace corvinta
