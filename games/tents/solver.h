@@ -5,6 +5,9 @@
 namespace corvinta {
 
 /// Decides the blank squares by deduction alone, pairing tents with their trees as it goes.
+///
+/// A rule that found nothing stays idle until something that it looks at changes, so each pass skips it
+/// until then.
 class Tents::Solver {
 public:
     enum class Verdict { impossible, solved, stuck };
@@ -37,17 +40,21 @@ private:
     [[nodiscard]] Neighbours unpaired_trees(Point p) const;
     void pair(Point tree, Point tent);
     bool decide(Point p, Square kind);
+    void set(Point p, Square kind);
 
-    bool everywhere(bool (Solver::*rule)(Point));
-    bool pair_tent(Point p);
-    bool clear_treeless(Point p);
-    bool clear_around_tent(Point p);
-    bool place_tent_of_tree(Point p);
-
+    bool pair_tents();
+    bool clear_treeless();
+    bool clear_around_tents();
+    bool place_tents_of_trees();
     bool lay_out_lines();
+
+    bool pair_tent(Point p);
+    bool place_tent_of_tree(Point p);
     bool lay_out(const Line& line);
-    void measure_room(const Line& line);
-    [[nodiscard]] int room_outside(int first, int last) const;
+    void measure_room();
+    [[nodiscard]] int room_outside(int first, int last) const {
+        return room_before_[std::max(first, 0)] + room_from_[std::min(last + 1, isize(room_from_) - 1)];
+    }
 
     Grid<Square> grid_;
     const Numbers& numbers_;
@@ -55,7 +62,27 @@ private:
     Difficulty difficulty_ = Difficulty::easy;
     bool impossible_ = false;
 
-    /// The most tents that the blanks of a line could take before each position, and from it onwards.
+    std::vector<Point> trees_, tents_;  ///< Row by row.
+    Grid<int> free_trees_;              ///< How many unpaired trees stand beside each square.
+
+    /// What changed, as counts that only grow, and a rule's count when it last found nothing.
+    struct Counts {
+        int pairings = 0, tents = 0, changes = 0;
+    };
+    Counts counts_;
+    int tents_paired_when_idle_ = -1;
+    int trees_placed_when_idle_ = -1;
+
+    /// What the rules that look only at them have not yet seen, since none of them can undo another.
+    std::vector<Point> unseen_tents_, unseen_paired_trees_;
+    bool treeless_seen_ = false;  ///< Whether every square has been looked at once.
+
+    /// How often each column, then each row, has changed, and how often when it was last laid out.
+    std::vector<int> line_changes_, line_changes_laid_out_;
+
+    /// The line being laid out, and the most tents that its blanks could take before each position, and from
+    /// it onwards.
+    std::vector<Square> line_;
     std::vector<int> room_before_, room_from_;
 };
 

@@ -3,6 +3,8 @@
 #include "games/common/tiling.h"
 #include "tests/support/testing.h"
 
+#include <fmt/format.h>
+
 namespace corvinta::test {
 namespace {
 
@@ -115,6 +117,42 @@ TEST(Tents, SolveIgnoresAStoredSolutionThatIsWrong) {
     const std::string right = "S;T0,0;T3,3";
     for (const Aux& aux : {Aux(right), Aux("S;T0,0;T2,3"), Aux("S"), Aux("T0,0;T3,3"), Aux("S;T1,0"), Aux()})
         EXPECT_EQ(*Tents::solve_game(first, first, aux), right) << aux.value_or("none");
+}
+
+TEST(Tents, SolveStartsFromTheTentsThatAreGiven) {
+    for (const std::string_view id : {"8x8dt#1", "10x10de#2", "12x12dt#3"}) {
+        Player generated(tents, id);
+        ASSERT_FALSE(generated.solve()) << id;
+        const Grid<Tents::Square>& solution = generated.state<Tents>().grid;
+
+        // Every other tent is given, each written as a tree and then marked.
+        std::string grid;
+        int run = 0, tents_seen = 0;
+        const auto write_tree = [&] {
+            for (; run > Tents::LONGEST_RUN; run -= Tents::LONGEST_RUN)
+                grid += 'z';
+            grid += run == 0 ? '_' : nth_char('a', run - 1);
+            run = 0;
+        };
+        for (const Tents::Square square : solution) {
+            const bool given = square == Tents::Square::tent && tents_seen++ % 2 == 0;
+            if (square == Tents::Square::tree || given)
+                write_tree();
+            else
+                ++run;
+            if (given)
+                grid += '!';
+        }
+        write_tree();
+        const Tents::Numbers numbers = Tents::count_lines(solution, Tents::Square::tent);
+        const std::string given_id =
+            fmt::format("{}x{}:{},{},{}", solution.w(), solution.h(), grid, fmt::join(numbers.columns, ","),
+                        fmt::join(numbers.rows, ","));
+
+        Player player(tents, given_id);
+        ASSERT_FALSE(player.solve()) << given_id;
+        EXPECT_EQ(grid_of(player), grid_of(generated)) << given_id;
+    }
 }
 
 TEST(Tents, SolveIsPromptOnLinesWithCountlessLayouts) {
