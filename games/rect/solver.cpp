@@ -41,14 +41,18 @@ int area_of(Rect rect) {
 class Tally {
 public:
     Tally(Size board, const auto& marked) : sums_({board.w + 1, board.h + 1}) {
-        for (const Point p : board.bounds())
-            sums_[p + Point{1, 1}] =
-                (marked(p) ? 1 : 0) + sums_[{p.x + 1, p.y}] + sums_[{p.x, p.y + 1}] - sums_[p];
+        for (int y = 0; y < board.h; ++y) {
+            const std::span<const int> above = sums_.row(y);
+            const std::span<int> row = sums_.row(y + 1);
+            for (int x = 0; x < board.w; ++x)
+                row[x + 1] = (marked(Point{x, y}) ? 1 : 0) + row[x] + above[x + 1] - above[x];
+        }
     }
 
     [[nodiscard]] int within(Rect rect) const {
-        const Point end = last_square(rect) + Point{1, 1};
-        return sums_[end] - sums_[{rect.x, end.y}] - sums_[{end.x, rect.y}] + sums_[rect.corner()];
+        const std::span<const int> above = sums_.row(rect.y), below = sums_.row(rect.bottom() + 1);
+        const int left = rect.x, right = rect.right() + 1;
+        return below[right] - below[left] - above[right] + above[left];
     }
 
 private:
@@ -191,8 +195,8 @@ bool Rectangles::Solver::claim_common_squares() {
     return true;
 }
 
-/// Every placement left passed the last time, so unless its own number's bounds moved, only the changed
-/// squares that it covers need looking at again.
+/// Every placement left passed the last time, so only the changed squares that it covers need looking at
+/// again, and whether it still meets its own number's bounds if they moved.
 bool Rectangles::Solver::remove_impossible_placements() {
     const std::vector<Point> changes = std::exchange(changed_, {});
     Rect changes_bounds;
@@ -205,20 +209,27 @@ bool Rectangles::Solver::remove_impossible_placements() {
         near.clear();
         // A square that it owns, and one where no other's candidates start, forbids nothing.
         const auto may_forbid = [&](Point p) {
+            if (!entry.reach.contains(p))
+                return false;
             const Square& square = squares_[p];
-            return entry.reach.contains(p) && ((square.owner != NOBODY && square.owner != number) ||
-                                               (square.first && square.candidate != number));
+            return (square.owner != NOBODY && square.owner != number) ||
+                   (square.first && square.candidate != number);
         };
         if (overlap(entry.reach, changes_bounds))
             std::ranges::copy_if(changes, std::back_inserter(near), may_forbid);
         const bool moved = std::exchange(entry.moved, false);
+        if (!std::exchange(entry.checked, true)) {
+            removed |=
+                remove_placements(number, [&](Rect placement) { return !is_possible(number, placement); });
+            continue;
+        }
         if (!moved && near.empty())
             continue;
         removed |= remove_placements(number, [&](Rect placement) {
             const auto forbids = [&](Point p) {
                 return placement.contains(p) && !allows(number, placement, squares_[p]);
             };
-            return moved ? !is_possible(number, placement) : std::ranges::any_of(near, forbids);
+            return (moved && !overlap(placement, entry.bounds)) || std::ranges::any_of(near, forbids);
         });
     }
     return removed;
@@ -252,12 +263,13 @@ bool Rectangles::Solver::allows(int number, Rect placement, const Square& square
 bool Rectangles::Solver::cover_lonely_squares() {
     bool removed = false;
     for (int y = 0; y < squares_.h(); ++y) {
+        const std::span<Square> row = squares_.row(y);
         for (int x = 0; x < squares_.w(); ++x) {
-            const Point p{x, y};
-            if (!std::exchange(squares_[p].recounted, false) || squares_[p].owner != NOBODY)
+            if (!std::exchange(row[x].recounted, false) || row[x].owner != NOBODY)
                 continue;
+            const Point p{x, y};
             if (const std::optional<int> number = only_number_over(p);
-                number && isize(entries_[*number].placements) > squares_[p].overlaps)
+                number && isize(entries_[*number].placements) > row[x].overlaps)
                 removed |= remove_placements(*number, [p](Rect placement) { return !placement.contains(p); });
         }
     }

@@ -40,8 +40,8 @@ private:
         std::vector<Rect> placements;
         Rect reach;  ///< Holds all the placements, and perhaps more once some are gone.
 
-        /// Whether the bounds moved since the placements were last checked, so that all need it again.
-        bool moved = true;
+        bool checked = false;  ///< Whether its placements have all been checked once.
+        bool moved = false;    ///< Whether the bounds moved since its placements were last checked.
         /// Whether the squares that it claims are still its own, its placements and candidates unchanged.
         bool claimed = false;
         /// How many of the others' candidates its placements cover, counted once for each, while known.
