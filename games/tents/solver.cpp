@@ -199,6 +199,8 @@ bool Tents::Solver::lay_out(const Line& line) {
         impossible_ = true;
         return false;
     }
+    if (room_from_[0] == 0)  // Nothing is left blank.
+        return false;
 
     // Deciding a square of the line changes none that comes after it.
     const Point across{line.step.y, line.step.x};
