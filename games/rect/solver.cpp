@@ -134,12 +134,13 @@ void Rectangles::Solver::list_placements(int number, int area) {
 }
 
 void Rectangles::Solver::count_overlaps(int number, Rect placement, int change) {
+    const std::int64_t index = number;  // Its square may not fit an int.
     for (int y = placement.y; y <= placement.bottom(); ++y) {
         for (Square& square : squares_.row(y).subspan(placement.x, placement.w)) {
             square.overlaps += change;
             square.recounted = true;
             square.index_sum += change * number;
-            square.index_square_sum += change * number * number;
+            square.index_square_sum += change * index * index;
         }
     }
 }
@@ -176,7 +177,7 @@ bool Rectangles::Solver::claim_common_squares() {
         const auto claim = [&](Point p) {
             const int before = std::exchange(squares_[p].owner, number);
             if (before != number)
-                changed_.push_back(p);
+                mark_changed(p);
             return before == NOBODY || before == number;
         };
         if (entry.placements.empty() || (entry.candidates.size() == 1 && !claim(entry.candidates.front())))
@@ -199,29 +200,32 @@ bool Rectangles::Solver::claim_common_squares() {
 /// again, and whether it still meets its own number's bounds if they moved.
 bool Rectangles::Solver::remove_impossible_placements() {
     const std::vector<Point> changes = std::exchange(changed_, {});
-    Rect changes_bounds;
-    if (!changes.empty())
-        changes_bounds = bounds_of(changes);
+    const Rect changes_bounds = changes.empty() ? Rect{} : bounds_of(changes);
     std::vector<Point> near;
     bool removed = false;
     for (int number = 0; number < isize(entries_); ++number) {
         Entry& entry = entries_[number];
-        near.clear();
-        // A square that it owns, and one where no other's candidates start, forbids nothing.
-        const auto may_forbid = [&](Point p) {
-            if (!entry.reach.contains(p))
-                return false;
-            const Square& square = squares_[p];
-            return (square.owner != NOBODY && square.owner != number) ||
-                   (square.first && square.candidate != number);
-        };
-        if (overlap(entry.reach, changes_bounds))
-            std::ranges::copy_if(changes, std::back_inserter(near), may_forbid);
         const bool moved = std::exchange(entry.moved, false);
         if (!std::exchange(entry.checked, true)) {
             removed |=
                 remove_placements(number, [&](Rect placement) { return !is_possible(number, placement); });
             continue;
+        }
+
+        // A square that it owns, and one where no other's candidates start, forbids nothing.
+        const auto may_forbid = [&](Point p) {
+            const Square& square = squares_[p];
+            return (square.owner != NOBODY && square.owner != number) ||
+                   (square.first && square.candidate != number);
+        };
+        near.clear();
+        const Rect reached = intersection(entry.reach, changes_bounds);
+        if (isize(changes) <= area_of(reached)) {
+            std::ranges::copy_if(changes, std::back_inserter(near),
+                                 [&](Point p) { return reached.contains(p) && may_forbid(p); });
+        } else if (area_of(reached) > 0) {
+            std::ranges::copy_if(reached, std::back_inserter(near),
+                                 [&](Point p) { return squares_[p].changed && may_forbid(p); });
         }
         if (!moved && near.empty())
             continue;
@@ -232,7 +236,14 @@ bool Rectangles::Solver::remove_impossible_placements() {
             return (moved && !overlap(placement, entry.bounds)) || std::ranges::any_of(near, forbids);
         });
     }
+    for (const Point p : changes)
+        squares_[p].changed = false;
     return removed;
+}
+
+void Rectangles::Solver::mark_changed(Point p) {
+    if (!std::exchange(squares_[p].changed, true))
+        changed_.push_back(p);
 }
 
 /// A placement must hold its own number, and leave the others their squares and somewhere to stand. A
@@ -352,10 +363,10 @@ void Rectangles::Solver::narrow_candidates(Clash clash) {
         return true;
     });
     squares_[entry.bounds.corner()].first = false;
-    changed_.push_back(entry.bounds.corner());
+    mark_changed(entry.bounds.corner());
     entry.bounds = bounds_of(entry.candidates);
     squares_[entry.bounds.corner()].first = true;
-    changed_.push_back(entry.bounds.corner());
+    mark_changed(entry.bounds.corner());
     entry.moved = true;
     entry.claimed = false;
 }

@@ -56,6 +56,7 @@ private:
         /// How many placements cover it, and the sums of their numbers' indices and of their squares.
         std::int64_t overlaps = 0, index_sum = 0, index_square_sum = 0;
         bool recounted = true;  ///< Whether they changed since it was last looked at for being lonely.
+        bool changed = false;   ///< Whether it is in the list of changed squares.
     };
 
     /// A placement that covers some candidates of another number, but not all.
@@ -67,6 +68,7 @@ private:
     void list_placements(int number, int area);
     void count_overlaps(int number, Rect placement, int change);
     bool remove_placements(int number, const auto& unwanted);
+    void mark_changed(Point p);
 
     bool claim_common_squares();
     bool remove_impossible_placements();

@@ -84,6 +84,16 @@ TEST(Rectangles, SolveFailsWithoutExactlyOneSolution) {
     }
 }
 
+TEST(Rectangles, SolveCopesWithAsManyNumbersAsTheLargestBoardHolds) {
+    // So many that the solver's sums over the numbers' indices outgrow an int.
+    std::string ones = "256:1";
+    for (int square = 1; square < 256 * 256; ++square)
+        ones += "_1";
+    Player player(rect, ones);
+    ASSERT_FALSE(player.solve());
+    EXPECT_EQ(player.state<Rectangles>().correct.count(false), 0);
+}
+
 TEST(Rectangles, SolveIgnoresAStoredSolutionThatIsWrong) {
     const Rectangles::State first = *Rectangles::parse_desc({3, 3}, SMALL.substr(2));
     const std::string right = "S010101000110";
