@@ -72,6 +72,27 @@ protected:
             player.random_gesture(rs);
     }
 
+    /// A save file of the game after some random play and a Solve.
+    SaveFile played_file(Player& player, int gestures) {
+        solve_habits().before(player);
+        play(player, gestures);
+        std::ignore = player.solve();
+        std::istringstream saved(player.save());
+        return *read_savefile(saved, game.name);
+    }
+
+    /// Loads a save file of doubtful text: refused, it must leave the game as it was; taken, it must survive.
+    void load_doubtful(Player& player, const SaveFile& file) {
+        std::ostringstream out;
+        write_savefile(out, game.name, file);
+        SCOPED_TRACE(out.str());
+        const std::string before = player.save();
+        if (player.load(out.str()))
+            ASSERT_EQ(player.save(), before);
+        else
+            exercise(player);
+    }
+
     /// Puts a game that came from doubtful text through everything; surviving is the test.
     void exercise(Player& player) {
         play(player, 8);
@@ -269,12 +290,7 @@ TEST_P(Contract, MangledDescriptionsAreRefusedOrPlayable) {
 
 TEST_P(Contract, MangledMovesAndPrivateTextsAreRefusedOrPlayable) {
     Player player(game, sample_ids()[1]);
-    solve_habits().before(player);
-    play(player, 40);
-    std::ignore = player.solve();
-    std::istringstream saved(player.save());
-    const SaveFile good = *read_savefile(saved, game.name);
-
+    const SaveFile good = played_file(player, 40);
     for (int i = 0; i < 80; ++i) {
         SaveFile file = good;
         if (i % 4 == 0) {
@@ -287,43 +303,20 @@ TEST_P(Contract, MangledMovesAndPrivateTextsAreRefusedOrPlayable) {
             file.steps.back().move = mangled(file.steps.back().move, rs);
             file.statepos = isize(file.steps) + 1;
         }
-        std::ostringstream out;
-        write_savefile(out, game.name, file);
-        SCOPED_TRACE(out.str());
-
-        const std::string before = player.save();
-        if (player.load(out.str()))
-            ASSERT_EQ(player.save(), before);
-        else
-            exercise(player);
+        load_doubtful(player, file);
     }
 }
 
 TEST_P(Contract, NumbersAtTheEdgesOfAnIntAreRefusedOrSound) {
     Player player(game, sample_ids()[1]);
-    solve_habits().before(player);
-    play(player, 300);
-    std::ignore = player.solve();
-    std::istringstream saved(player.save());
-    const SaveFile good = *read_savefile(saved, game.name);
-
-    const auto try_file = [&](const SaveFile& file) {
-        std::ostringstream out;
-        write_savefile(out, game.name, file);
-        SCOPED_TRACE(out.str());
-        const std::string before = player.save();
-        if (player.load(out.str()))
-            ASSERT_EQ(player.save(), before);
-        else
-            exercise(player);
-    };
+    const SaveFile good = played_file(player, 300);
     using Field = std::optional<std::string> SaveFile::*;
     for (const Field field : {&SaveFile::params, &SaveFile::cparams, &SaveFile::desc, &SaveFile::privdesc,
                               &SaveFile::ui, &SaveFile::auxinfo})
         for (const std::string& text : with_edge_numbers((good.*field).value_or(""))) {
             SaveFile file = good;
             file.*field = text;
-            try_file(file);
+            load_doubtful(player, file);
         }
 
     // Each kind of move once, as told by where its digits stand.
@@ -340,7 +333,7 @@ TEST_P(Contract, NumbersAtTheEdgesOfAnIntAreRefusedOrSound) {
             file.steps.resize(step + 1);
             file.steps.back().move = move;
             file.statepos = isize(file.steps) + 1;
-            try_file(file);
+            load_doubtful(player, file);
         }
     }
 
