@@ -9,6 +9,15 @@ namespace {
 using Dots = Galaxies::Dots;
 using Grade = Galaxies::Solver::Grade;
 
+/// The smallest rectangle that holds `box` and `tile`.
+Rect enclosing(Rect box, Point tile) {
+    if (box.w == 0)
+        return Rect::square(tile, 1);
+    const Point from{std::min(box.x, tile.x), std::min(box.y, tile.y)};
+    const Point to{std::max(box.right(), tile.x), std::max(box.bottom(), tile.y)};
+    return {from.x, from.y, to.x - from.x + 1, to.y - from.y + 1};
+}
+
 /// Covers the board with symmetric regions. It visits every space, and there grows a neighbouring region
 /// or starts a new one. A region is known by the space of its dot.
 class Builder {
@@ -48,6 +57,7 @@ private:
     struct Site {
         bool has_dot = false;
         int nassoc = 0;  ///< The tiles of the dot's region.
+        Rect box;        ///< Holds every tile of the region. Tiles leave a region only all together.
     };
 
     [[nodiscard]] bool all_free(Rect tiles) const {
@@ -69,7 +79,9 @@ private:
     void add_assoc(Point tile, Point dot) {
         if (const std::optional<Point> before = std::exchange(owner_[tile], dot))
             --sites_[*before].nassoc;
-        ++sites_[dot].nassoc;
+        Site& site = sites_[dot];
+        ++site.nassoc;
+        site.box = enclosing(site.box, tile);
     }
 
     void add_pair(Point tile, Point dot) {
@@ -126,7 +138,7 @@ private:
         const std::optional<Point> centre = new_centre(dot, tiles);
         if (!centre || !can_mirror_all(tiles, *centre, dot))
             return false;
-        for (const Point tile : owner_.points())
+        for (const Point tile : sites_[dot].box)
             if (owner_[tile] == dot && !can_mirror(tile, *centre, dot))
                 return false;
 
@@ -134,9 +146,13 @@ private:
             add_assoc(tile, dot);
         sites_[dot].has_dot = false;
         sites_[*centre].has_dot = true;
-        for (const Point tile : owner_.points())
+        // Every tile of the region moves, so the box as it is now holds them all.
+        const Rect region = sites_[dot].box;
+        for (const Point tile : region)
             if (owner_[tile] == dot)
                 add_pair(tile, *centre);
+        if (*centre != dot)
+            sites_[dot].box = {};
         return true;
     }
 

@@ -5,7 +5,24 @@ namespace corvinta {
 using Grade = Galaxies::Solver::Grade;
 
 Galaxies::Solver::Solver(const Dots& dots, Sketch start)
-    : dots_(dots), sketch_(std::move(start)), reached_by_(sketch_.board()), seen_by_(sketch_.board()) {}
+    : dots_(dots), start_(std::move(start)), w_(start_.board().w),
+      h_(start_.board().h), steps_{-1, 1, -w_, w_}, now_{.owner = std::vector<int>(start_.owner.begin(),
+                                                                                   start_.owner.end()),
+                                                         .walls = std::vector<int>(start_.owner.area())},
+      is_unwalled_(start_.owner.area()), reached_by_(start_.owner.area()), seen_by_(start_.owner.area()) {
+    for (const Point tile : start_.board().bounds()) {
+        const int index = isize(places_);
+        places_.push_back(tile);
+        for (int side = 0; side < isize(ORTHOGONAL_STEPS); ++side) {
+            const Point step = ORTHOGONAL_STEPS[side];
+            if (!start_.owner.contains(tile + step) || start_.is_walled(tile, step))
+                now_.walls[index] |= bit(side);
+        }
+        recheck_walls(index);
+    }
+    for (const Dot& dot : dots_)
+        turns_.push_back(dot.at - Point{1, 1});
+}
 
 Grade Galaxies::Solver::solver_state(Difficulty maxdiff) {
     return solver_obvious() ? search(maxdiff == Difficulty::normal ? 0 : MAX_GUESSES) : Grade::impossible;
@@ -14,25 +31,46 @@ Grade Galaxies::Solver::solver_state(Difficulty maxdiff) {
 bool Galaxies::Solver::solver_obvious() {
     for (int dot = 0; dot < isize(dots_); ++dot)
         for (const Point tile : tiles_touching(dots_[dot].at))
-            if (solver_add_assoc(tile, dot) == Step::impossible)
+            if (solver_add_assoc(tile.y * w_ + tile.x, dot) == Step::impossible)
                 return false;
     return true;
+}
+
+Galaxies::Sketch Galaxies::Solver::sketch() const {
+    Sketch sketch = start_;
+    for (int tile = 0; tile < isize(places_); ++tile) {
+        sketch.owner[tile] = now_.owner[tile];
+        for (int side = 0; side < isize(ORTHOGONAL_STEPS); ++side)
+            if (is_walled(tile, side))
+                sketch.edge_on[space_of(places_[tile]) + ORTHOGONAL_STEPS[side]] = true;
+    }
+    return sketch;
+}
+
+int Galaxies::Solver::opposite(int tile, int dot) const {
+    const int x = turns_[dot].x - places_[tile].x;
+    const int y = turns_[dot].y - places_[tile].y;
+    return x >= 0 && x < w_ && y >= 0 && y < h_ ? y * w_ + x : OFF_BOARD;
 }
 
 Grade Galaxies::Solver::search(int guesses_left) {
     if (!deduce())
         return Grade::impossible;
-    if (sketch_.owner.count(NO_DOT) == 0 && check_complete(dots_, sketch_))
+    if (is_complete())
         return Grade::normal;
     return guesses_left > 0 ? guess(guesses_left - 1) : Grade::unfinished;
+}
+
+bool Galaxies::Solver::is_complete() const {
+    return std::ranges::count(now_.owner, NO_DOT) == 0 && check_complete(dots_, sketch());
 }
 
 bool Galaxies::Solver::deduce() {
     Step step = Step::progress;
     while (step == Step::progress) {
-        step = foreach_tile(&Solver::wall_in);
-        if (step == Step::nothing)
-            step = foreach_tile(&Solver::follow_only_way_out);
+        if (!close_walls())
+            return false;
+        step = foreach_tile(&Solver::follow_only_way_out);
         if (step == Step::nothing) {
             find_reaches();
             step = foreach_tile(&Solver::join_only_dot_in_reach);
@@ -41,9 +79,9 @@ bool Galaxies::Solver::deduce() {
     return step != Step::impossible;
 }
 
-Galaxies::Solver::Step Galaxies::Solver::foreach_tile(Step (Solver::*rule)(Point)) {
+Galaxies::Solver::Step Galaxies::Solver::foreach_tile(Step (Solver::*rule)(int)) {
     Step result = Step::nothing;
-    for (const Point tile : sketch_.board().bounds()) {
+    for (int tile = 0; tile < isize(places_); ++tile) {
         result = std::max(result, (this->*rule)(tile));
         if (result == Step::impossible)
             break;
@@ -51,104 +89,151 @@ Galaxies::Solver::Step Galaxies::Solver::foreach_tile(Step (Solver::*rule)(Point
     return result;
 }
 
-bool Galaxies::Solver::may_join(Point tile, int dot) const {
-    return sketch_.owner.contains(tile) && (sketch_.owner[tile] == NO_DOT || sketch_.owner[tile] == dot);
+bool Galaxies::Solver::close_walls() {
+    while (!unwalled_.empty()) {
+        const int tile = unwalled_.back();
+        unwalled_.pop_back();
+        is_unwalled_[tile] = false;
+        if (!wall_in(tile))
+            return false;
+    }
+    return true;
 }
 
-bool Galaxies::Solver::dotfortile(Point tile, int dot) const {
-    return may_join(tile_opposite(tile, dots_[dot].at), dot);
+void Galaxies::Solver::recheck_walls(int tile) {
+    if (!is_unwalled_[tile]) {
+        is_unwalled_[tile] = true;
+        unwalled_.push_back(tile);
+    }
+}
+
+/// A tile's walls depend on its own dot and, across its open sides, on those of the tiles beside it.
+void Galaxies::Solver::recheck_walls_around(int tile) {
+    recheck_walls(tile);
+    for (int side = 0; side < isize(ORTHOGONAL_STEPS); ++side)
+        if (!is_walled(tile, side))
+            recheck_walls(across(tile, side));
+}
+
+void Galaxies::Solver::restore(const Position& position) {
+    now_ = position;
+    for (const int tile : unwalled_)
+        is_unwalled_[tile] = false;
+    unwalled_.clear();
+}
+
+bool Galaxies::Solver::may_join(int tile, int dot) const {
+    return now_.owner[tile] == NO_DOT || now_.owner[tile] == dot;
+}
+
+bool Galaxies::Solver::dotfortile(int tile, int dot) const {
+    const int mirror = opposite(tile, dot);
+    return mirror != OFF_BOARD && may_join(mirror, dot);
 }
 
 /// A tile always takes its opposite with it.
-Galaxies::Solver::Step Galaxies::Solver::solver_add_assoc(Point tile, int dot) {
-    if (sketch_.owner[tile] != NO_DOT)
-        return sketch_.owner[tile] == dot ? Step::nothing : Step::impossible;
+Galaxies::Solver::Step Galaxies::Solver::solver_add_assoc(int tile, int dot) {
+    if (now_.owner[tile] != NO_DOT)
+        return now_.owner[tile] == dot ? Step::nothing : Step::impossible;
     if (!dotfortile(tile, dot))
         return Step::impossible;
-    sketch_.owner[tile] = dot;
-    sketch_.owner[tile_opposite(tile, dots_[dot].at)] = dot;
+    const int mirror = opposite(tile, dot);
+    now_.owner[tile] = dot;
+    now_.owner[mirror] = dot;
+    recheck_walls_around(tile);
+    recheck_walls_around(mirror);
     return Step::progress;
 }
 
 /// An edge parts the tiles of two dots, and whatever edge a tile has, its opposite has too.
-Galaxies::Solver::Step Galaxies::Solver::wall_in(Point tile) {
-    const int dot = sketch_.owner[tile];
+/// False when a tile that needs an edge has no opposite.
+bool Galaxies::Solver::wall_in(int tile) {
+    const int dot = now_.owner[tile];
     if (dot == NO_DOT)
-        return Step::nothing;
+        return true;
 
-    const Point opposite = tile_opposite(tile, dots_[dot].at);
-    Step result = Step::nothing;
-    for (const Point side : ORTHOGONAL_STEPS) {
-        if (!sketch_.is_walled(tile, side) && may_join(tile + side, dot))
+    const int mirror = opposite(tile, dot);
+    for (int side = 0; side < isize(ORTHOGONAL_STEPS); ++side) {
+        if (!is_walled(tile, side) && may_join(across(tile, side), dot))
             continue;
-        if (!sketch_.owner.contains(opposite))
-            return Step::impossible;
-        for (const Point edge : {space_of(tile) + side, space_of(opposite) - side})
-            if (!std::exchange(sketch_.edge_on[edge], true))
-                result = Step::progress;
+        if (mirror == OFF_BOARD)
+            return false;
+        draw_edge(tile, side);
+        draw_edge(mirror, side ^ 1);
     }
-    return result;
+    return true;
+}
+
+void Galaxies::Solver::draw_edge(int tile, int side) {
+    if (is_walled(tile, side))
+        return;
+    const int other = across(tile, side);
+    now_.walls[tile] |= bit(side);
+    now_.walls[other] |= bit(side ^ 1);
+    recheck_walls(tile);
+    recheck_walls(other);
 }
 
 /// A free tile whose open sides all lead to one dot's tiles is that dot's.
-Galaxies::Solver::Step Galaxies::Solver::follow_only_way_out(Point tile) {
-    if (sketch_.owner[tile] != NO_DOT)
+Galaxies::Solver::Step Galaxies::Solver::follow_only_way_out(int tile) {
+    if (now_.owner[tile] != NO_DOT)
         return Step::nothing;
 
     int dot = NO_DOT;
-    for (const Point side : ORTHOGONAL_STEPS) {
-        if (sketch_.is_walled(tile, side))
+    for (int side = 0; side < isize(ORTHOGONAL_STEPS); ++side) {
+        if (is_walled(tile, side))
             continue;
-        const int across = sketch_.owner[tile + side];
-        if (across == NO_DOT || (dot != NO_DOT && across != dot))
+        const int beside = now_.owner[across(tile, side)];
+        if (beside == NO_DOT || (dot != NO_DOT && beside != dot))
             return Step::nothing;
-        dot = across;
+        dot = beside;
     }
     return dot == NO_DOT ? Step::impossible : solver_add_assoc(tile, dot);
 }
 
-Galaxies::Solver::Step Galaxies::Solver::join_only_dot_in_reach(Point tile) {
-    if (sketch_.owner[tile] != NO_DOT || reached_by_[tile] == MANY_DOTS)
+Galaxies::Solver::Step Galaxies::Solver::join_only_dot_in_reach(int tile) {
+    if (now_.owner[tile] != NO_DOT || reached_by_[tile] == MANY_DOTS)
         return Step::nothing;
     return reached_by_[tile] == NO_DOT ? Step::impossible : solver_add_assoc(tile, reached_by_[tile]);
 }
 
 void Galaxies::Solver::find_reaches() {
-    reached_by_.fill(NO_DOT);
-    seen_by_.fill(NO_DOT);
+    std::ranges::fill(reached_by_, NO_DOT);
+    std::ranges::fill(seen_by_, NO_DOT);
     for (int dot = 0; dot < isize(dots_); ++dot)
         expand(dot);
 }
 
 /// Grows the largest symmetric region that the dot could have. Only one tile of each pair is explored.
 void Galaxies::Solver::expand(int dot) {
-    const Point centre = dots_[dot].at;
-    const auto take_pair = [&](Point tile) {
-        for (const Point half : {tile, tile_opposite(tile, centre)})
+    const auto take_pair = [&](int tile) {
+        for (const int half : {tile, opposite(tile, dot)})
             if (std::exchange(seen_by_[half], dot) != dot)
                 reached_by_[half] = reached_by_[half] == NO_DOT ? dot : MANY_DOTS;
         frontier_.push_back(tile);
     };
 
     frontier_.clear();
-    take_pair(tiles_touching(centre).corner());
+    const Point first = tiles_touching(dots_[dot].at).corner();
+    take_pair(first.y * w_ + first.x);
     for (int i = 0; i < isize(frontier_); ++i) {
-        const Point from = frontier_[i];
-        for (const Point side : ORTHOGONAL_STEPS) {
-            const Point tile = from + side;
-            if (!sketch_.is_walled(from, side) && seen_by_[tile] != dot && may_join(tile, dot) &&
-                dotfortile(tile, dot))
+        const int from = frontier_[i];
+        for (int side = 0; side < isize(ORTHOGONAL_STEPS); ++side) {
+            if (is_walled(from, side))
+                continue;
+            const int tile = across(from, side);
+            if (seen_by_[tile] != dot && may_join(tile, dot) && dotfortile(tile, dot))
                 take_pair(tile);
         }
     }
 }
 
 /// The first of the free tiles that the most dots could have.
-std::optional<Point> Galaxies::Solver::most_open_tile() const {
-    std::optional<Point> best;
+std::optional<int> Galaxies::Solver::most_open_tile() const {
+    std::optional<int> best;
     int most = 0;
-    for (const Point tile : sketch_.board().bounds()) {
-        if (sketch_.owner[tile] != NO_DOT)
+    for (int tile = 0; tile < isize(places_); ++tile) {
+        if (now_.owner[tile] != NO_DOT)
             continue;
         int count = 0;
         for (int dot = 0; dot < isize(dots_); ++dot)
@@ -162,12 +247,12 @@ std::optional<Point> Galaxies::Solver::most_open_tile() const {
 }
 
 Grade Galaxies::Solver::guess(int guesses_left) {
-    const std::optional<Point> tile = most_open_tile();
+    const std::optional<int> tile = most_open_tile();
     if (!tile)
         return Grade::impossible;
 
-    const Sketch before = sketch_;
-    std::optional<Sketch> answer;
+    const Position before = now_;
+    std::optional<Position> answer;
     Grade result = Grade::impossible;
     for (int dot = 0; dot < isize(dots_) && result != Grade::ambiguous; ++dot) {
         if (solver_add_assoc(*tile, dot) == Step::impossible)
@@ -178,12 +263,12 @@ Grade Galaxies::Solver::guess(int guesses_left) {
         if (grade != Grade::impossible) {
             result = answer || grade == Grade::ambiguous ? Grade::ambiguous : Grade::unreasonable;
             if (!answer)
-                answer = sketch_;
+                answer = now_;
         }
-        sketch_ = before;
+        restore(before);
     }
     if (answer)
-        sketch_ = std::move(*answer);
+        restore(*answer);
     return result;
 }
 

@@ -26,39 +26,73 @@ public:
     /// Gives each dot the tiles that it touches. False if one of them cannot be its.
     bool solver_obvious();
 
-    [[nodiscard]] const Sketch& sketch() const { return sketch_; }
+    /// The starting sketch with the solver's dots and edges added.
+    [[nodiscard]] Sketch sketch() const;
 
 private:
     enum class Step { nothing, progress, impossible };
 
     static constexpr int MAX_GUESSES = 5;
     static constexpr int MANY_DOTS = -2;
+    static constexpr int OFF_BOARD = -1;
+
+    /// What the solver knows, by tile index: the tile's dot, and which of its sides are walled.
+    /// An edge between two tiles is a bit in each of them, and the board's border is always walled.
+    struct Position {
+        std::vector<int> owner;
+        std::vector<int> walls;
+    };
+
+    /// ORTHOGONAL_STEPS by number; side ^ 1 is the side facing it.
+    [[nodiscard]] static constexpr int bit(int side) { return 1 << side; }
+    [[nodiscard]] bool is_walled(int tile, int side) const { return (now_.walls[tile] & bit(side)) != 0; }
+    /// Only across a side that is not walled, which keeps it on the board.
+    [[nodiscard]] int across(int tile, int side) const { return tile + steps_[side]; }
+    [[nodiscard]] int opposite(int tile, int dot) const;
 
     Grade search(int guesses_left);
     Grade guess(int guesses_left);
-    [[nodiscard]] std::optional<Point> most_open_tile() const;
+    [[nodiscard]] std::optional<int> most_open_tile() const;
+    [[nodiscard]] bool is_complete() const;
 
     /// Applies the rules until none makes progress. False at a contradiction.
     bool deduce();
 
-    Step foreach_tile(Step (Solver::*rule)(Point));
-    Step wall_in(Point tile);
-    Step follow_only_way_out(Point tile);
-    Step join_only_dot_in_reach(Point tile);
+    Step foreach_tile(Step (Solver::*rule)(int));
+
+    /// Walls in every tile that may need it, and the tiles that its new edges touch, until none does.
+    /// Edges are only ever added, so the edges found do not depend on the order of the tiles.
+    bool close_walls();
+    void recheck_walls(int tile);
+    void recheck_walls_around(int tile);
+    /// Goes back to a position in which every tile was walled in.
+    void restore(const Position& position);
+    bool wall_in(int tile);
+    void draw_edge(int tile, int side);
+
+    Step follow_only_way_out(int tile);
+    Step join_only_dot_in_reach(int tile);
 
     void find_reaches();
     void expand(int dot);
 
-    [[nodiscard]] bool may_join(Point tile, int dot) const;
-    [[nodiscard]] bool dotfortile(Point tile, int dot) const;
-    Step solver_add_assoc(Point tile, int dot);
+    [[nodiscard]] bool may_join(int tile, int dot) const;
+    [[nodiscard]] bool dotfortile(int tile, int dot) const;
+    Step solver_add_assoc(int tile, int dot);
 
     const Dots& dots_;
-    Sketch sketch_;
+    Sketch start_;
+    int w_, h_;
+    std::array<int, 4> steps_;   ///< ORTHOGONAL_STEPS in tile indices.
+    std::vector<Point> places_;  ///< By tile index.
+    std::vector<Point> turns_;   ///< By dot: the sum of a tile and its opposite.
+    Position now_;
 
-    Grid<int> reached_by_;  ///< For a free tile: the one dot that can grow to it, NO_DOT or MANY_DOTS.
-    Grid<int> seen_by_;     ///< The last dot whose expansion looked at the tile.
-    std::vector<Point> frontier_;
+    std::vector<int> unwalled_;  ///< Every tile that wall_in might still add an edge to.
+    std::vector<bool> is_unwalled_;
+    std::vector<int> reached_by_;  ///< For a free tile: the one dot that can grow to it, NO_DOT or MANY_DOTS.
+    std::vector<int> seen_by_;     ///< The last dot whose expansion looked at the tile.
+    std::vector<int> frontier_;
 };
 
 }  // namespace corvinta
