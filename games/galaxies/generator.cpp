@@ -1,7 +1,6 @@
 #include "games/galaxies/solver.h"
 
 #include <cmath>
-#include <numeric>
 
 namespace corvinta {
 namespace {
@@ -24,8 +23,9 @@ class Builder {
 public:
     Builder(Size board, RandomState& rs)
         : rs_(rs), size_limit_(2 * truncate(std::sqrt(to_double(board.area())))), owner_(board),
-          sites_(Galaxies::spaces_of(board)), order_(sites_.area()) {
-        std::iota(order_.begin(), order_.end(), 0);
+          sites_(Galaxies::spaces_of(board)) {
+        const Rect spaces = sites_.points();
+        order_.assign(spaces.begin(), spaces.end());
     }
 
     Dots lay_out() {
@@ -35,7 +35,7 @@ public:
 
         const Rect inner = Galaxies::inner_spaces(owner_.extent());
         for (int i = 0; i < isize(order_); ++i) {
-            const Point space = sites_.point(order_[i]);
+            const Point space = order_[i];
             if (!inner.contains(space) || !all_free(Galaxies::tiles_touching(space)))
                 continue;
             // Edges are twice as many as tiles or corners, so they get a dot only every other time.
@@ -47,9 +47,9 @@ public:
         }
 
         Dots dots;
-        for (const Point space : inner)
-            if (sites_[space].has_dot)
-                dots.push_back({space});
+        for (int i = 0; i < sites_.area(); ++i)
+            if (sites_[i].has_dot)
+                dots.push_back({sites_.point(i)});
         return dots;
     }
 
@@ -103,11 +103,18 @@ private:
     /// Offers some free tiles to the regions beside them, in random order.
     bool grow_over(Rect tiles) {
         beside_.clear();
-        for (int x = tiles.x; x <= tiles.right(); ++x)
-            beside_.insert(beside_.end(), {{x, tiles.y - 1}, {x, tiles.bottom() + 1}});
-        for (int y = tiles.y; y <= tiles.bottom(); ++y)
-            beside_.insert(beside_.end(), {{tiles.x - 1, y}, {tiles.right() + 1, y}});
-        std::erase_if(beside_, [this](Point tile) { return !owner_.contains(tile); });
+        const auto offer = [this](Point tile) {
+            if (owner_.contains(tile))
+                beside_.push_back(tile);
+        };
+        for (int x = tiles.x; x <= tiles.right(); ++x) {
+            offer({x, tiles.y - 1});
+            offer({x, tiles.bottom() + 1});
+        }
+        for (int y = tiles.y; y <= tiles.bottom(); ++y) {
+            offer({tiles.x - 1, y});
+            offer({tiles.right() + 1, y});
+        }
         shuffle(beside_, rs_);
 
         return std::ranges::any_of(beside_, [&](Point tile) {
@@ -160,7 +167,7 @@ private:
     int size_limit_;                    ///< A region of this many tiles grows no further.
     Grid<std::optional<Point>> owner_;  ///< By tile.
     Grid<Site> sites_;                  ///< By space.
-    std::vector<int> order_;            ///< Each layout shuffles the order of the one before.
+    std::vector<Point> order_;          ///< Each layout shuffles the order of the one before.
     std::vector<Point> beside_;
 };
 

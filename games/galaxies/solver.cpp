@@ -18,7 +18,8 @@ Galaxies::Solver::Solver(const Dots& dots, Sketch start)
             if (!start_.owner.contains(tile + step) || start_.is_walled(tile, step))
                 now_.walls[index] |= bit(side);
         }
-        recheck_walls(index);
+        if (now_.owner[index] != NO_DOT)
+            recheck_walls(index);
     }
     for (const Dot& dot : dots_)
         turns_.push_back(dot.at - Point{1, 1});
@@ -47,12 +48,6 @@ Galaxies::Sketch Galaxies::Solver::sketch() const {
     return sketch;
 }
 
-int Galaxies::Solver::opposite(int tile, int dot) const {
-    const int x = turns_[dot].x - places_[tile].x;
-    const int y = turns_[dot].y - places_[tile].y;
-    return x >= 0 && x < w_ && y >= 0 && y < h_ ? y * w_ + x : OFF_BOARD;
-}
-
 Grade Galaxies::Solver::search(int guesses_left) {
     if (!deduce())
         return Grade::impossible;
@@ -61,8 +56,44 @@ Grade Galaxies::Solver::search(int guesses_left) {
     return guesses_left > 0 ? guess(guesses_left - 1) : Grade::unfinished;
 }
 
-bool Galaxies::Solver::is_complete() const {
-    return std::ranges::count(now_.owner, NO_DOT) == 0 && check_complete(dots_, sketch());
+/// What check_complete says of the sketch, once the walls are closed. An edge then parts any two tiles
+/// of different dots, so the galaxies are the dots' tiles if each dot's tiles are symmetric, have no
+/// edge between them and hang together.
+bool Galaxies::Solver::is_complete() {
+    if (std::ranges::find(now_.owner, NO_DOT) != now_.owner.end())
+        return false;
+    for (int tile = 0; tile < isize(places_); ++tile) {
+        const int dot = now_.owner[tile];
+        const int mirror = opposite(tile, dot);
+        if (mirror == OFF_BOARD || now_.owner[mirror] != dot)
+            return false;
+        for (const int side : FORWARD_SIDES)
+            if (is_walled(tile, side) && is_on_board(tile, side) && now_.owner[across(tile, side)] == dot)
+                return false;
+    }
+
+    // With no edge inside a dot's tiles, a flood from each dot meets every tile if each dot's tiles
+    // hang together.
+    std::ranges::fill(seen_by_, NO_DOT);
+    int met = 0;
+    for (int dot = 0; dot < isize(dots_); ++dot) {
+        frontier_.clear();
+        const Point first = tiles_touching(dots_[dot].at).corner();
+        frontier_.push_back(first.y * w_ + first.x);
+        seen_by_[frontier_.front()] = dot;
+        for (int i = 0; i < isize(frontier_); ++i) {
+            const int from = frontier_[i];
+            for (int side = 0; side < isize(ORTHOGONAL_STEPS); ++side) {
+                if (is_walled(from, side))
+                    continue;
+                const int tile = across(from, side);
+                if (now_.owner[tile] == dot && std::exchange(seen_by_[tile], dot) != dot)
+                    frontier_.push_back(tile);
+            }
+        }
+        met += isize(frontier_);
+    }
+    return met == isize(places_);
 }
 
 bool Galaxies::Solver::deduce() {
@@ -100,35 +131,13 @@ bool Galaxies::Solver::close_walls() {
     return true;
 }
 
-void Galaxies::Solver::recheck_walls(int tile) {
-    if (!is_unwalled_[tile]) {
-        is_unwalled_[tile] = true;
-        unwalled_.push_back(tile);
-    }
-}
-
-/// A tile's walls depend on its own dot and, across its open sides, on those of the tiles beside it.
-void Galaxies::Solver::recheck_walls_around(int tile) {
-    recheck_walls(tile);
-    for (int side = 0; side < isize(ORTHOGONAL_STEPS); ++side)
-        if (!is_walled(tile, side))
-            recheck_walls(across(tile, side));
-}
-
+/// Every position that the solver goes back to is one where deduce had stopped, or a solution, so its
+/// walls are closed.
 void Galaxies::Solver::restore(const Position& position) {
     now_ = position;
     for (const int tile : unwalled_)
         is_unwalled_[tile] = false;
     unwalled_.clear();
-}
-
-bool Galaxies::Solver::may_join(int tile, int dot) const {
-    return now_.owner[tile] == NO_DOT || now_.owner[tile] == dot;
-}
-
-bool Galaxies::Solver::dotfortile(int tile, int dot) const {
-    const int mirror = opposite(tile, dot);
-    return mirror != OFF_BOARD && may_join(mirror, dot);
 }
 
 /// A tile always takes its opposite with it.
@@ -140,8 +149,9 @@ Galaxies::Solver::Step Galaxies::Solver::solver_add_assoc(int tile, int dot) {
     const int mirror = opposite(tile, dot);
     now_.owner[tile] = dot;
     now_.owner[mirror] = dot;
-    recheck_walls_around(tile);
-    recheck_walls_around(mirror);
+    // A tile beside them that needs an edge now is rechecked when wall_in draws that edge.
+    recheck_walls(tile);
+    recheck_walls(mirror);
     return Step::progress;
 }
 

@@ -48,12 +48,20 @@ private:
     [[nodiscard]] bool is_walled(int tile, int side) const { return (now_.walls[tile] & bit(side)) != 0; }
     /// Only across a side that is not walled, which keeps it on the board.
     [[nodiscard]] int across(int tile, int side) const { return tile + steps_[side]; }
-    [[nodiscard]] int opposite(int tile, int dot) const;
+    [[nodiscard]] bool is_on_board(int tile, int side) const {
+        return Size{w_, h_}.contains(places_[tile] + ORTHOGONAL_STEPS[side]);
+    }
+    static constexpr std::array FORWARD_SIDES{1, 3};  ///< Right and down.
+    [[nodiscard]] int opposite(int tile, int dot) const {
+        const int x = turns_[dot].x - places_[tile].x;
+        const int y = turns_[dot].y - places_[tile].y;
+        return x >= 0 && x < w_ && y >= 0 && y < h_ ? y * w_ + x : OFF_BOARD;
+    }
 
     Grade search(int guesses_left);
     Grade guess(int guesses_left);
     [[nodiscard]] std::optional<int> most_open_tile() const;
-    [[nodiscard]] bool is_complete() const;
+    bool is_complete();
 
     /// Applies the rules until none makes progress. False at a contradiction.
     bool deduce();
@@ -63,8 +71,12 @@ private:
     /// Walls in every tile that may need it, and the tiles that its new edges touch, until none does.
     /// Edges are only ever added, so the edges found do not depend on the order of the tiles.
     bool close_walls();
-    void recheck_walls(int tile);
-    void recheck_walls_around(int tile);
+    void recheck_walls(int tile) {
+        if (!is_unwalled_[tile]) {
+            is_unwalled_[tile] = true;
+            unwalled_.push_back(tile);
+        }
+    }
     /// Goes back to a position in which every tile was walled in.
     void restore(const Position& position);
     bool wall_in(int tile);
@@ -76,8 +88,13 @@ private:
     void find_reaches();
     void expand(int dot);
 
-    [[nodiscard]] bool may_join(int tile, int dot) const;
-    [[nodiscard]] bool dotfortile(int tile, int dot) const;
+    [[nodiscard]] bool may_join(int tile, int dot) const {
+        return now_.owner[tile] == NO_DOT || now_.owner[tile] == dot;
+    }
+    [[nodiscard]] bool dotfortile(int tile, int dot) const {
+        const int mirror = opposite(tile, dot);
+        return mirror != OFF_BOARD && may_join(mirror, dot);
+    }
     Step solver_add_assoc(int tile, int dot);
 
     const Dots& dots_;
