@@ -10,16 +10,19 @@ Galaxies::Solver::Solver(const Dots& dots, Sketch start)
                                                                                    start_.owner.end()),
                                                          .walls = std::vector<int>(start_.owner.area())},
       is_unwalled_(start_.owner.area()), reached_by_(start_.owner.area()), seen_by_(start_.owner.area()) {
-    for (const Point tile : start_.board().bounds()) {
-        const int index = isize(places_);
-        places_.push_back(tile);
-        for (int side = 0; side < isize(ORTHOGONAL_STEPS); ++side) {
-            const Point step = ORTHOGONAL_STEPS[side];
-            if (!start_.owner.contains(tile + step) || start_.is_walled(tile, step))
-                now_.walls[index] |= bit(side);
+    places_.reserve(start_.owner.area());
+    for (int y = 0; y < h_; ++y) {
+        for (int x = 0; x < w_; ++x) {
+            const int index = isize(places_);
+            places_.push_back({x, y});
+            const std::array on_border{x == 0, x == w_ - 1, y == 0, y == h_ - 1};
+            const Point space = space_of({x, y});
+            for (int side = 0; side < isize(ORTHOGONAL_STEPS); ++side)
+                if (on_border[side] || start_.edge_on[space + ORTHOGONAL_STEPS[side]])
+                    now_.walls[index] |= bit(side);
+            if (now_.owner[index] != NO_DOT)
+                recheck_walls(index);
         }
-        if (now_.owner[index] != NO_DOT)
-            recheck_walls(index);
     }
     for (const Dot& dot : dots_)
         turns_.push_back(dot.at - Point{1, 1});
@@ -96,21 +99,8 @@ bool Galaxies::Solver::is_complete() {
     return met == isize(places_);
 }
 
-bool Galaxies::Solver::deduce() {
-    Step step = Step::progress;
-    while (step == Step::progress) {
-        if (!close_walls())
-            return false;
-        step = foreach_tile(&Solver::follow_only_way_out);
-        if (step == Step::nothing) {
-            find_reaches();
-            step = foreach_tile(&Solver::join_only_dot_in_reach);
-        }
-    }
-    return step != Step::impossible;
-}
-
-Galaxies::Solver::Step Galaxies::Solver::foreach_tile(Step (Solver::*rule)(int)) {
+template <Galaxies::Solver::Step (Galaxies::Solver::*rule)(int)>
+Galaxies::Solver::Step Galaxies::Solver::foreach_tile() {
     Step result = Step::nothing;
     for (int tile = 0; tile < isize(places_); ++tile) {
         result = std::max(result, (this->*rule)(tile));
@@ -118,6 +108,20 @@ Galaxies::Solver::Step Galaxies::Solver::foreach_tile(Step (Solver::*rule)(int))
             break;
     }
     return result;
+}
+
+bool Galaxies::Solver::deduce() {
+    Step step = Step::progress;
+    while (step == Step::progress) {
+        if (!close_walls())
+            return false;
+        step = foreach_tile<&Solver::follow_only_way_out>();
+        if (step == Step::nothing) {
+            find_reaches();
+            step = foreach_tile<&Solver::join_only_dot_in_reach>();
+        }
+    }
+    return step != Step::impossible;
 }
 
 bool Galaxies::Solver::close_walls() {

@@ -66,7 +66,8 @@ private:
     /// Applies the rules until none makes progress. False at a contradiction.
     bool deduce();
 
-    Step foreach_tile(Step (Solver::*rule)(int));
+    template <Step (Solver::*rule)(int)>
+    Step foreach_tile();
 
     /// Walls in every tile that may need it, and the tiles that its new edges touch, until none does.
     /// Edges are only ever added, so the edges found do not depend on the order of the tiles.
@@ -106,7 +107,7 @@ private:
     Position now_;
 
     std::vector<int> unwalled_;  ///< Every tile that wall_in might still add an edge to.
-    std::vector<bool> is_unwalled_;
+    std::vector<std::uint8_t> is_unwalled_;
     std::vector<int> reached_by_;  ///< For a free tile: the one dot that can grow to it, NO_DOT or MANY_DOTS.
     std::vector<int> seen_by_;     ///< The last dot whose expansion looked at the tile.
     std::vector<int> frontier_;
