@@ -19,21 +19,23 @@ Rect enclosing(Rect box, Point tile) {
 
 /// Covers the board with symmetric regions. It visits every space, and there grows a neighbouring region
 /// or starts a new one. A region is known by the space of its dot.
+///
+/// Every tile and space that it looks up is on the board, so it reads its tables without asking.
 class Builder {
 public:
     Builder(Size board, RandomState& rs)
-        : rs_(rs), size_limit_(2 * truncate(std::sqrt(to_double(board.area())))), owner_(board),
-          sites_(Galaxies::spaces_of(board)) {
-        const Rect spaces = sites_.points();
+        : rs_(rs), size_limit_(2 * truncate(std::sqrt(to_double(board.area())))), board_(board),
+          spaces_(Galaxies::spaces_of(board)), owner_(board.area()), sites_(spaces_.area()) {
+        const Rect spaces = spaces_.bounds();
         order_.assign(spaces.begin(), spaces.end());
     }
 
     Dots lay_out() {
-        owner_.fill(std::nullopt);
-        sites_.fill({});
+        std::ranges::fill(owner_, NO_REGION);
+        std::ranges::fill(sites_, Site{});
         shuffle(order_, rs_);
 
-        const Rect inner = Galaxies::inner_spaces(owner_.extent());
+        const Rect inner = Galaxies::inner_spaces(board_);
         for (int i = 0; i < isize(order_); ++i) {
             const Point space = order_[i];
             if (!inner.contains(space) || !all_free(Galaxies::tiles_touching(space)))
@@ -47,9 +49,9 @@ public:
         }
 
         Dots dots;
-        for (int i = 0; i < sites_.area(); ++i)
+        for (int i = 0; i < isize(sites_); ++i)
             if (sites_[i].has_dot)
-                dots.push_back({sites_.point(i)});
+                dots.push_back({spaces_.point(i)});
         return dots;
     }
 
@@ -60,28 +62,36 @@ private:
         Rect box;        ///< Holds every tile of the region. Tiles leave a region only all together.
     };
 
+    /// The space of a free tile's dot.
+    static constexpr Point NO_REGION{-1, -1};
+
+    [[nodiscard]] Point& owner(Point tile) { return owner_[board_.index(tile)]; }
+    [[nodiscard]] Point owner(Point tile) const { return owner_[board_.index(tile)]; }
+    [[nodiscard]] Site& site(Point space) { return sites_[spaces_.index(space)]; }
+    [[nodiscard]] const Site& site(Point space) const { return sites_[spaces_.index(space)]; }
+
     [[nodiscard]] bool all_free(Rect tiles) const {
         return std::none_of(tiles.begin(), tiles.end(),
-                            [this](Point tile) { return owner_[tile].has_value(); });
+                            [this](Point tile) { return owner(tile) != NO_REGION; });
     }
 
     /// Whether a tile's opposite about `centre` is on the board, and is free or `region`'s.
-    [[nodiscard]] bool can_mirror(Point tile, Point centre, std::optional<Point> region) const {
+    [[nodiscard]] bool can_mirror(Point tile, Point centre, Point region) const {
         const Point opposite = Galaxies::tile_opposite(tile, centre);
-        return owner_.contains(opposite) && (!owner_[opposite] || owner_[opposite] == region);
+        return board_.contains(opposite) && (owner(opposite) == NO_REGION || owner(opposite) == region);
     }
 
-    [[nodiscard]] bool can_mirror_all(Rect tiles, Point centre, std::optional<Point> region) const {
+    [[nodiscard]] bool can_mirror_all(Rect tiles, Point centre, Point region) const {
         return std::all_of(tiles.begin(), tiles.end(),
                            [&](Point tile) { return can_mirror(tile, centre, region); });
     }
 
     void add_assoc(Point tile, Point dot) {
-        if (const std::optional<Point> before = std::exchange(owner_[tile], dot))
-            --sites_[*before].nassoc;
-        Site& site = sites_[dot];
-        ++site.nassoc;
-        site.box = enclosing(site.box, tile);
+        if (const Point before = std::exchange(owner(tile), dot); before != NO_REGION)
+            --site(before).nassoc;
+        Site& joined = site(dot);
+        ++joined.nassoc;
+        joined.box = enclosing(joined.box, tile);
     }
 
     void add_pair(Point tile, Point dot) {
@@ -93,9 +103,9 @@ private:
         const Rect tiles = Galaxies::tiles_touching(space);
         const Rect outline{2 * tiles.x, 2 * tiles.y, 2 * tiles.w + 1, 2 * tiles.h + 1};
         if (std::any_of(outline.begin(), outline.end(),
-                        [&](Point p) { return p != space && sites_[p].has_dot; }))
+                        [&](Point p) { return p != space && site(p).has_dot; }))
             return;
-        sites_[space].has_dot = true;
+        site(space).has_dot = true;
         for (const Point tile : tiles)
             add_assoc(tile, space);
     }
@@ -104,7 +114,7 @@ private:
     bool grow_over(Rect tiles) {
         beside_.clear();
         const auto offer = [this](Point tile) {
-            if (owner_.contains(tile))
+            if (board_.contains(tile))
                 beside_.push_back(tile);
         };
         for (int x = tiles.x; x <= tiles.right(); ++x) {
@@ -118,14 +128,14 @@ private:
         shuffle(beside_, rs_);
 
         return std::ranges::any_of(beside_, [&](Point tile) {
-            const std::optional<Point> dot = owner_[tile];
-            return dot && sites_[*dot].nassoc < size_limit_ &&
-                   (grow_in_place(*dot, tiles) || grow_by_moving(*dot, tiles));
+            const Point dot = owner(tile);
+            return dot != NO_REGION && site(dot).nassoc < size_limit_ &&
+                   (grow_in_place(dot, tiles) || grow_by_moving(dot, tiles));
         });
     }
 
     bool grow_in_place(Point dot, Rect tiles) {
-        if (!can_mirror_all(tiles, dot, std::nullopt))
+        if (!can_mirror_all(tiles, dot, NO_REGION))
             return false;
         for (const Point tile : tiles)
             add_pair(tile, dot);
@@ -134,10 +144,10 @@ private:
 
     /// The centre of gravity of a region with some more tiles, if that is a space.
     [[nodiscard]] std::optional<Point> new_centre(Point dot, Rect tiles) const {
-        Point sum = dot * sites_[dot].nassoc;
+        Point sum = dot * site(dot).nassoc;
         for (const Point tile : tiles)
             sum += Galaxies::space_of(tile);
-        const int count = sites_[dot].nassoc + tiles.w * tiles.h;
+        const int count = site(dot).nassoc + tiles.w * tiles.h;
         return sum.x % count == 0 && sum.y % count == 0 ? std::optional(sum / count) : std::nullopt;
     }
 
@@ -145,29 +155,30 @@ private:
         const std::optional<Point> centre = new_centre(dot, tiles);
         if (!centre || !can_mirror_all(tiles, *centre, dot))
             return false;
-        for (const Point tile : sites_[dot].box)
-            if (owner_[tile] == dot && !can_mirror(tile, *centre, dot))
+        for (const Point tile : site(dot).box)
+            if (owner(tile) == dot && !can_mirror(tile, *centre, dot))
                 return false;
 
         for (const Point tile : tiles)
             add_assoc(tile, dot);
-        sites_[dot].has_dot = false;
-        sites_[*centre].has_dot = true;
+        site(dot).has_dot = false;
+        site(*centre).has_dot = true;
         // Every tile of the region moves, so the box as it is now holds them all.
-        const Rect region = sites_[dot].box;
+        const Rect region = site(dot).box;
         for (const Point tile : region)
-            if (owner_[tile] == dot)
+            if (owner(tile) == dot)
                 add_pair(tile, *centre);
         if (*centre != dot)
-            sites_[dot].box = {};
+            site(dot).box = {};
         return true;
     }
 
     RandomState& rs_;
-    int size_limit_;                    ///< A region of this many tiles grows no further.
-    Grid<std::optional<Point>> owner_;  ///< By tile.
-    Grid<Site> sites_;                  ///< By space.
-    std::vector<Point> order_;          ///< Each layout shuffles the order of the one before.
+    int size_limit_;  ///< A region of this many tiles grows no further.
+    Size board_, spaces_;
+    std::vector<Point> owner_;  ///< By tile.
+    std::vector<Site> sites_;   ///< By space.
+    std::vector<Point> order_;  ///< Each layout shuffles the order of the one before.
     std::vector<Point> beside_;
 };
 

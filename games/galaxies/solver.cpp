@@ -172,20 +172,25 @@ bool Galaxies::Solver::wall_in(int tile) {
             continue;
         if (mirror == OFF_BOARD)
             return false;
+        // Each of the two edges is the other's opposite, unless the opposite tile is another dot's.
         draw_edge(tile, side);
-        draw_edge(mirror, side ^ 1);
+        if (draw_edge(mirror, side ^ 1) && now_.owner[mirror] != dot)
+            recheck_walls(mirror);
     }
     return true;
 }
 
-void Galaxies::Solver::draw_edge(int tile, int side) {
+/// Whether the edge is new. The tile across it needs another look, if it has a dot: it is walled on
+/// one more side.
+bool Galaxies::Solver::draw_edge(int tile, int side) {
     if (is_walled(tile, side))
-        return;
+        return false;
     const int other = across(tile, side);
     now_.walls[tile] |= bit(side);
     now_.walls[other] |= bit(side ^ 1);
-    recheck_walls(tile);
-    recheck_walls(other);
+    if (now_.owner[other] != NO_DOT)
+        recheck_walls(other);
+    return true;
 }
 
 /// A free tile whose open sides all lead to one dot's tiles is that dot's.

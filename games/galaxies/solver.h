@@ -81,7 +81,7 @@ private:
     /// Goes back to a position in which every tile was walled in.
     void restore(const Position& position);
     bool wall_in(int tile);
-    void draw_edge(int tile, int side);
+    bool draw_edge(int tile, int side);
 
     Step follow_only_way_out(int tile);
     Step join_only_dot_in_reach(int tile);
