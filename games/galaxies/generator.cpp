@@ -70,9 +70,17 @@ private:
     [[nodiscard]] Site& site(Point space) { return sites_[spaces_.index(space)]; }
     [[nodiscard]] const Site& site(Point space) const { return sites_[spaces_.index(space)]; }
 
+    /// Rows and columns in plain loops, which are much the quickest way round these small rectangles.
+    static bool all_of(Rect rect, const auto& test) {
+        for (int y = rect.y; y <= rect.bottom(); ++y)
+            for (int x = rect.x; x <= rect.right(); ++x)
+                if (!test(Point{x, y}))
+                    return false;
+        return true;
+    }
+
     [[nodiscard]] bool all_free(Rect tiles) const {
-        return std::none_of(tiles.begin(), tiles.end(),
-                            [this](Point tile) { return owner(tile) != NO_REGION; });
+        return all_of(tiles, [this](Point tile) { return owner(tile) == NO_REGION; });
     }
 
     /// Whether a tile's opposite about `centre` is on the board, and is free or `region`'s.
@@ -82,8 +90,7 @@ private:
     }
 
     [[nodiscard]] bool can_mirror_all(Rect tiles, Point centre, Point region) const {
-        return std::all_of(tiles.begin(), tiles.end(),
-                           [&](Point tile) { return can_mirror(tile, centre, region); });
+        return all_of(tiles, [&](Point tile) { return can_mirror(tile, centre, region); });
     }
 
     void add_assoc(Point tile, Point dot) {
@@ -102,8 +109,7 @@ private:
     void start_region(Point space) {
         const Rect tiles = Galaxies::tiles_touching(space);
         const Rect outline{2 * tiles.x, 2 * tiles.y, 2 * tiles.w + 1, 2 * tiles.h + 1};
-        if (std::any_of(outline.begin(), outline.end(),
-                        [&](Point p) { return p != space && site(p).has_dot; }))
+        if (!all_of(outline, [&](Point p) { return p == space || !site(p).has_dot; }))
             return;
         site(space).has_dot = true;
         for (const Point tile : tiles)
