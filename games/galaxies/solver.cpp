@@ -59,14 +59,18 @@ Grade Galaxies::Solver::search(int guesses_left) {
     return guesses_left > 0 ? guess(guesses_left - 1) : Grade::unfinished;
 }
 
-/// What check_complete says of the sketch, once the walls are closed. An edge then parts any two tiles
-/// of different dots, so the galaxies are the dots' tiles if each dot's tiles are symmetric, have no
-/// edge between them and hang together.
-bool Galaxies::Solver::is_complete() {
+/// What check_complete says of the sketch, right after deduce. The walls are closed then, so an edge
+/// parts any two tiles of different dots, and deduce's last step found the reaches of this very
+/// position. So the galaxies are the dots' tiles if each dot's tiles are symmetric, have no edge between
+/// them, and were all reached by the dot's expansion: with no tile free, each dot reaches just the
+/// tiles of its own that hang together with it.
+bool Galaxies::Solver::is_complete() const {
     if (std::ranges::find(now_.owner, NO_DOT) != now_.owner.end())
         return false;
     for (int tile = 0; tile < isize(places_); ++tile) {
         const int dot = now_.owner[tile];
+        if (reached_by_[tile] != dot)
+            return false;
         const int mirror = opposite(tile, dot);
         if (mirror == OFF_BOARD || now_.owner[mirror] != dot)
             return false;
@@ -74,29 +78,7 @@ bool Galaxies::Solver::is_complete() {
             if (is_walled(tile, side) && is_on_board(tile, side) && now_.owner[across(tile, side)] == dot)
                 return false;
     }
-
-    // With no edge inside a dot's tiles, a flood from each dot meets every tile if each dot's tiles
-    // hang together.
-    std::ranges::fill(seen_by_, NO_DOT);
-    int met = 0;
-    for (int dot = 0; dot < isize(dots_); ++dot) {
-        frontier_.clear();
-        const Point first = tiles_touching(dots_[dot].at).corner();
-        frontier_.push_back(first.y * w_ + first.x);
-        seen_by_[frontier_.front()] = dot;
-        for (int i = 0; i < isize(frontier_); ++i) {
-            const int from = frontier_[i];
-            for (int side = 0; side < isize(ORTHOGONAL_STEPS); ++side) {
-                if (is_walled(from, side))
-                    continue;
-                const int tile = across(from, side);
-                if (now_.owner[tile] == dot && std::exchange(seen_by_[tile], dot) != dot)
-                    frontier_.push_back(tile);
-            }
-        }
-        met += isize(frontier_);
-    }
-    return met == isize(places_);
+    return true;
 }
 
 template <Galaxies::Solver::Step (Galaxies::Solver::*rule)(int)>
@@ -225,16 +207,9 @@ void Galaxies::Solver::find_reaches() {
 
 /// Grows the largest symmetric region that the dot could have. Only one tile of each pair is explored.
 void Galaxies::Solver::expand(int dot) {
-    const auto take_pair = [&](int tile) {
-        for (const int half : {tile, opposite(tile, dot)})
-            if (std::exchange(seen_by_[half], dot) != dot)
-                reached_by_[half] = reached_by_[half] == NO_DOT ? dot : MANY_DOTS;
-        frontier_.push_back(tile);
-    };
-
     frontier_.clear();
     const Point first = tiles_touching(dots_[dot].at).corner();
-    take_pair(first.y * w_ + first.x);
+    take_pair(first.y * w_ + first.x, dot);
     for (int i = 0; i < isize(frontier_); ++i) {
         const int from = frontier_[i];
         for (int side = 0; side < isize(ORTHOGONAL_STEPS); ++side) {
@@ -242,7 +217,7 @@ void Galaxies::Solver::expand(int dot) {
                 continue;
             const int tile = across(from, side);
             if (seen_by_[tile] != dot && may_join(tile, dot) && dotfortile(tile, dot))
-                take_pair(tile);
+                take_pair(tile, dot);
         }
     }
 }

@@ -61,7 +61,7 @@ private:
     Grade search(int guesses_left);
     Grade guess(int guesses_left);
     [[nodiscard]] std::optional<int> most_open_tile() const;
-    bool is_complete();
+    [[nodiscard]] bool is_complete() const;
 
     /// Applies the rules until none makes progress. False at a contradiction.
     bool deduce();
@@ -88,6 +88,13 @@ private:
 
     void find_reaches();
     void expand(int dot);
+    /// In line, since the expansion spends its time here.
+    [[gnu::always_inline]] void take_pair(int tile, int dot) {
+        for (const int half : {tile, opposite(tile, dot)})
+            if (std::exchange(seen_by_[half], dot) != dot)
+                reached_by_[half] = reached_by_[half] == NO_DOT ? dot : MANY_DOTS;
+        frontier_.push_back(tile);
+    }
 
     [[nodiscard]] bool may_join(int tile, int dot) const {
         return now_.owner[tile] == NO_DOT || now_.owner[tile] == dot;
