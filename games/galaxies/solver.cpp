@@ -9,7 +9,7 @@ Galaxies::Solver::Solver(const Dots& dots, Sketch start)
       h_(start_.board().h), steps_{-1, 1, -w_, w_}, now_{.owner = std::vector<int>(start_.owner.begin(),
                                                                                    start_.owner.end()),
                                                          .walls = std::vector<int>(start_.owner.area())},
-      is_unwalled_(start_.owner.area()), reached_by_(start_.owner.area()), seen_by_(start_.owner.area()) {
+      is_unwalled_(start_.owner.area()), may_follow_(start_.owner.area(), true), reached_by_(start_.owner.area()), seen_by_(start_.owner.area()) {
     places_.reserve(start_.owner.area());
     for (int y = 0; y < h_; ++y) {
         for (int x = 0; x < w_; ++x) {
@@ -97,7 +97,7 @@ bool Galaxies::Solver::deduce() {
     while (step == Step::progress) {
         if (!close_walls())
             return false;
-        step = foreach_tile<&Solver::follow_only_way_out>();
+        step = follow_only_ways_out();
         if (step == Step::nothing) {
             find_reaches();
             step = foreach_tile<&Solver::join_only_dot_in_reach>();
@@ -121,6 +121,7 @@ bool Galaxies::Solver::close_walls() {
 /// walls are closed.
 void Galaxies::Solver::restore(const Position& position) {
     now_ = position;
+    std::ranges::fill(may_follow_, false);
     for (const int tile : unwalled_)
         is_unwalled_[tile] = false;
     unwalled_.clear();
@@ -135,6 +136,12 @@ Galaxies::Solver::Step Galaxies::Solver::solver_add_assoc(int tile, int dot) {
     const int mirror = opposite(tile, dot);
     now_.owner[tile] = dot;
     now_.owner[mirror] = dot;
+    for (const int joined : {tile, mirror}) {
+        may_follow_[joined] = true;
+        for (int side = 0; side < isize(ORTHOGONAL_STEPS); ++side)
+            if (!is_walled(joined, side))
+                may_follow_[across(joined, side)] = true;
+    }
     // A tile beside them that needs an edge now is rechecked when wall_in draws that edge.
     recheck_walls(tile);
     recheck_walls(mirror);
@@ -170,9 +177,26 @@ bool Galaxies::Solver::draw_edge(int tile, int side) {
     const int other = across(tile, side);
     now_.walls[tile] |= bit(side);
     now_.walls[other] |= bit(side ^ 1);
+    may_follow_[tile] = true;
+    may_follow_[other] = true;
     if (now_.owner[other] != NO_DOT)
         recheck_walls(other);
     return true;
+}
+
+/// follow_only_way_out over the board in order, at the tiles where it might find more than it did the
+/// last time that it looked. Only a tile's dot, its sides and the dots across them count.
+Galaxies::Solver::Step Galaxies::Solver::follow_only_ways_out() {
+    Step result = Step::nothing;
+    for (int tile = 0; tile < isize(places_); ++tile) {
+        if (!may_follow_[tile])
+            continue;
+        may_follow_[tile] = false;
+        result = std::max(result, follow_only_way_out(tile));
+        if (result == Step::impossible)
+            break;
+    }
+    return result;
 }
 
 /// A free tile whose open sides all lead to one dot's tiles is that dot's.

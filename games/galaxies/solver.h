@@ -83,6 +83,7 @@ private:
     bool wall_in(int tile);
     bool draw_edge(int tile, int side);
 
+    Step follow_only_ways_out();
     Step follow_only_way_out(int tile);
     Step join_only_dot_in_reach(int tile);
 
@@ -115,6 +116,7 @@ private:
 
     std::vector<int> unwalled_;  ///< Every tile that wall_in might still add an edge to.
     std::vector<std::uint8_t> is_unwalled_;
+    std::vector<std::uint8_t> may_follow_;  ///< Whether follow_only_way_out might find more than last time.
     std::vector<int> reached_by_;  ///< For a free tile: the one dot that can grow to it, NO_DOT or MANY_DOTS.
     std::vector<int> seen_by_;     ///< The last dot whose expansion looked at the tile.
     std::vector<int> frontier_;
