@@ -18,7 +18,7 @@ Rect enclosing(Rect box, Point tile) {
 }
 
 /// Covers the board with symmetric regions. It visits every space, and there grows a neighbouring region
-/// or starts a new one. A region is known by the space of its dot.
+/// or starts a new one. A region is known by the index of its dot's space.
 ///
 /// Every tile and space that it looks up is on the board, so it reads its tables without asking.
 class Builder {
@@ -28,6 +28,7 @@ public:
           spaces_(Galaxies::spaces_of(board)), owner_(board.area()), sites_(spaces_.area()) {
         const Rect spaces = spaces_.bounds();
         order_.assign(spaces.begin(), spaces.end());
+        places_ = order_;
     }
 
     Dots lay_out() {
@@ -62,13 +63,12 @@ private:
         Rect box;        ///< Holds every tile of the region. Tiles leave a region only all together.
     };
 
-    /// The space of a free tile's dot.
-    static constexpr Point NO_REGION{-1, -1};
+    /// The region of a free tile.
+    static constexpr int NO_REGION = -1;
 
-    [[nodiscard]] Point& owner(Point tile) { return owner_[board_.index(tile)]; }
-    [[nodiscard]] Point owner(Point tile) const { return owner_[board_.index(tile)]; }
+    [[nodiscard]] int& owner(Point tile) { return owner_[board_.index(tile)]; }
+    [[nodiscard]] int owner(Point tile) const { return owner_[board_.index(tile)]; }
     [[nodiscard]] Site& site(Point space) { return sites_[spaces_.index(space)]; }
-    [[nodiscard]] const Site& site(Point space) const { return sites_[spaces_.index(space)]; }
 
     /// Rows and columns in plain loops, which are much the quickest way round these small rectangles.
     static bool all_of(Rect rect, const auto& test) {
@@ -84,26 +84,26 @@ private:
     }
 
     /// Whether a tile's opposite about `centre` is on the board, and is free or `region`'s.
-    [[nodiscard]] bool can_mirror(Point tile, Point centre, Point region) const {
+    [[nodiscard]] bool can_mirror(Point tile, Point centre, int region) const {
         const Point opposite = Galaxies::tile_opposite(tile, centre);
         return board_.contains(opposite) && (owner(opposite) == NO_REGION || owner(opposite) == region);
     }
 
-    [[nodiscard]] bool can_mirror_all(Rect tiles, Point centre, Point region) const {
+    [[nodiscard]] bool can_mirror_all(Rect tiles, Point centre, int region) const {
         return all_of(tiles, [&](Point tile) { return can_mirror(tile, centre, region); });
     }
 
-    void add_assoc(Point tile, Point dot) {
-        if (const Point before = std::exchange(owner(tile), dot); before != NO_REGION)
-            --site(before).nassoc;
-        Site& joined = site(dot);
+    void add_assoc(Point tile, int dot) {
+        if (const int before = std::exchange(owner(tile), dot); before != NO_REGION)
+            --sites_[before].nassoc;
+        Site& joined = sites_[dot];
         ++joined.nassoc;
         joined.box = enclosing(joined.box, tile);
     }
 
-    void add_pair(Point tile, Point dot) {
+    void add_pair(Point tile, int dot) {
         add_assoc(tile, dot);
-        add_assoc(Galaxies::tile_opposite(tile, dot), dot);
+        add_assoc(Galaxies::tile_opposite(tile, places_[dot]), dot);
     }
 
     void start_region(Point space) {
@@ -111,9 +111,10 @@ private:
         const Rect outline{2 * tiles.x, 2 * tiles.y, 2 * tiles.w + 1, 2 * tiles.h + 1};
         if (!all_of(outline, [&](Point p) { return p == space || !site(p).has_dot; }))
             return;
-        site(space).has_dot = true;
+        const int dot = spaces_.index(space);
+        sites_[dot].has_dot = true;
         for (const Point tile : tiles)
-            add_assoc(tile, space);
+            add_assoc(tile, dot);
     }
 
     /// Offers some free tiles to the regions beside them, in random order.
@@ -134,14 +135,14 @@ private:
         shuffle(beside_, rs_);
 
         return std::ranges::any_of(beside_, [&](Point tile) {
-            const Point dot = owner(tile);
-            return dot != NO_REGION && site(dot).nassoc < size_limit_ &&
+            const int dot = owner(tile);
+            return dot != NO_REGION && sites_[dot].nassoc < size_limit_ &&
                    (grow_in_place(dot, tiles) || grow_by_moving(dot, tiles));
         });
     }
 
-    bool grow_in_place(Point dot, Rect tiles) {
-        if (!can_mirror_all(tiles, dot, NO_REGION))
+    bool grow_in_place(int dot, Rect tiles) {
+        if (!can_mirror_all(tiles, places_[dot], NO_REGION))
             return false;
         for (const Point tile : tiles)
             add_pair(tile, dot);
@@ -149,42 +150,44 @@ private:
     }
 
     /// The centre of gravity of a region with some more tiles, if that is a space.
-    [[nodiscard]] std::optional<Point> new_centre(Point dot, Rect tiles) const {
-        Point sum = dot * site(dot).nassoc;
+    [[nodiscard]] std::optional<Point> new_centre(int dot, Rect tiles) const {
+        Point sum = places_[dot] * sites_[dot].nassoc;
         for (const Point tile : tiles)
             sum += Galaxies::space_of(tile);
-        const int count = site(dot).nassoc + tiles.w * tiles.h;
+        const int count = sites_[dot].nassoc + tiles.w * tiles.h;
         return sum.x % count == 0 && sum.y % count == 0 ? std::optional(sum / count) : std::nullopt;
     }
 
-    bool grow_by_moving(Point dot, Rect tiles) {
+    bool grow_by_moving(int dot, Rect tiles) {
         const std::optional<Point> centre = new_centre(dot, tiles);
         if (!centre || !can_mirror_all(tiles, *centre, dot))
             return false;
-        for (const Point tile : site(dot).box)
+        for (const Point tile : sites_[dot].box)
             if (owner(tile) == dot && !can_mirror(tile, *centre, dot))
                 return false;
 
         for (const Point tile : tiles)
             add_assoc(tile, dot);
-        site(dot).has_dot = false;
-        site(*centre).has_dot = true;
+        const int moved = spaces_.index(*centre);
+        sites_[dot].has_dot = false;
+        sites_[moved].has_dot = true;
         // Every tile of the region moves, so the box as it is now holds them all.
-        const Rect region = site(dot).box;
+        const Rect region = sites_[dot].box;
         for (const Point tile : region)
             if (owner(tile) == dot)
-                add_pair(tile, *centre);
-        if (*centre != dot)
-            site(dot).box = {};
+                add_pair(tile, moved);
+        if (moved != dot)
+            sites_[dot].box = {};
         return true;
     }
 
     RandomState& rs_;
     int size_limit_;  ///< A region of this many tiles grows no further.
     Size board_, spaces_;
-    std::vector<Point> owner_;  ///< By tile.
-    std::vector<Site> sites_;   ///< By space.
-    std::vector<Point> order_;  ///< Each layout shuffles the order of the one before.
+    std::vector<int> owner_;     ///< By tile.
+    std::vector<Site> sites_;    ///< By space index.
+    std::vector<Point> places_;  ///< By space index.
+    std::vector<Point> order_;   ///< Each layout shuffles the order of the one before.
     std::vector<Point> beside_;
 };
 

@@ -9,7 +9,8 @@ Galaxies::Solver::Solver(const Dots& dots, Sketch start)
       h_(start_.board().h), steps_{-1, 1, -w_, w_}, now_{.owner = std::vector<int>(start_.owner.begin(),
                                                                                    start_.owner.end()),
                                                          .walls = std::vector<int>(start_.owner.area())},
-      is_unwalled_(start_.owner.area()), may_follow_(start_.owner.area(), true), reached_by_(start_.owner.area()), seen_by_(start_.owner.area()) {
+      is_unwalled_(start_.owner.area()), may_follow_(start_.owner.area(), true),
+      reached_by_(start_.owner.area()), seen_by_(start_.owner.area()) {
     places_.reserve(start_.owner.area());
     for (int y = 0; y < h_; ++y) {
         for (int x = 0; x < w_; ++x) {
