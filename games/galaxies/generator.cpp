@@ -29,17 +29,20 @@ public:
         const Rect spaces = spaces_.bounds();
         order_.assign(spaces.begin(), spaces.end());
         places_ = order_;
+        const Rect inner = Galaxies::inner_spaces(board_);
+        for (const Point space : spaces)
+            on_border_.push_back(inner.contains(space) ? 0 : 1);
     }
 
     Dots lay_out() {
         std::ranges::fill(owner_, NO_REGION);
         std::ranges::fill(sites_, Site{});
+        is_covered_ = on_border_;
         shuffle(order_, rs_);
 
-        const Rect inner = Galaxies::inner_spaces(board_);
         for (int i = 0; i < isize(order_); ++i) {
             const Point space = order_[i];
-            if (!inner.contains(space) || !all_free(Galaxies::tiles_touching(space)))
+            if (is_covered_[spaces_.index(space)] != 0)
                 continue;
             // Edges are twice as many as tiles or corners, so they get a dot only every other time.
             const bool is_edge = Galaxies::is_edge(space);
@@ -79,10 +82,6 @@ private:
         return true;
     }
 
-    [[nodiscard]] bool all_free(Rect tiles) const {
-        return all_of(tiles, [this](Point tile) { return owner(tile) == NO_REGION; });
-    }
-
     /// Whether a tile's opposite about `centre` is on the board, and is free or `region`'s.
     [[nodiscard]] bool can_mirror(Point tile, Point centre, int region) const {
         const Point opposite = Galaxies::tile_opposite(tile, centre);
@@ -96,9 +95,19 @@ private:
     void add_assoc(Point tile, int dot) {
         if (const int before = std::exchange(owner(tile), dot); before != NO_REGION)
             --sites_[before].nassoc;
+        else
+            cover_around(tile);
         Site& joined = sites_[dot];
         ++joined.nassoc;
         joined.box = enclosing(joined.box, tile);
+    }
+
+    /// Marks the spaces that the tile touches.
+    void cover_around(Point tile) {
+        const Point space = Galaxies::space_of(tile);
+        for (int y = space.y - 1; y <= space.y + 1; ++y)
+            for (int x = space.x - 1; x <= space.x + 1; ++x)
+                is_covered_[spaces_.index({x, y})] = 1;
     }
 
     void add_pair(Point tile, int dot) {
@@ -184,10 +193,12 @@ private:
     RandomState& rs_;
     int size_limit_;  ///< A region of this many tiles grows no further.
     Size board_, spaces_;
-    std::vector<int> owner_;     ///< By tile.
-    std::vector<Site> sites_;    ///< By space index.
-    std::vector<Point> places_;  ///< By space index.
-    std::vector<Point> order_;   ///< Each layout shuffles the order of the one before.
+    std::vector<int> owner_;                ///< By tile.
+    std::vector<Site> sites_;               ///< By space index.
+    std::vector<Point> places_;             ///< By space index.
+    std::vector<std::uint8_t> on_border_;   ///< By space index.
+    std::vector<std::uint8_t> is_covered_;  ///< By space index: on the border, or touched by a taken tile.
+    std::vector<Point> order_;              ///< Each layout shuffles the order of the one before.
     std::vector<Point> beside_;
 };
 
