@@ -78,6 +78,44 @@ TEST(Galaxies, TheSolverGradesPuzzles) {
     EXPECT_EQ(grade_of("3:chbbh", Difficulty::unreasonable), Grade::ambiguous);
 }
 
+// The solver tells a finished board from its own tables, and keeps its rules' work up to date as it
+// goes; from a player's sketch with stray arrows and edges, what it calls solved must still be finished.
+TEST(Galaxies, WhatTheSolverSolvesFromAnySketchIsFinished) {
+    RandomState rs = random_new("stray");
+    int solutions = 0;
+    for (const std::string_view id : {"7dn#1", "7du#2", "10dn#3", "10du#4", "9x6du#5"}) {
+        const Galaxies::State start = Player(galaxies, id).state<Galaxies>();
+        const Size board = start.sketch.board();
+        for (int round = 0; round < 30; ++round) {
+            Galaxies::Sketch sketch = start.sketch;
+            const int strays = random_upto(rs, 4);
+            for (int stray = 0; stray < strays; ++stray) {
+                const int x = random_upto(rs, board.w);
+                const int y = random_upto(rs, board.h);
+                if (random_upto(rs, 2) == 0)
+                    sketch.owner[{x, y}] = random_upto(rs, isize(*start.dots));
+                else
+                    sketch.edge_on[Galaxies::space_of({x, y}) + ORTHOGONAL_STEPS[random_upto(rs, 4)]] = true;
+            }
+            Galaxies::Solver solver(*start.dots, sketch);
+            const Grade grade = solver.solver_state(Galaxies::Difficulty::unreasonable);
+            if (grade != Grade::impossible && grade != Grade::unfinished) {
+                ++solutions;
+                EXPECT_TRUE(Galaxies::check_complete(*start.dots, solver.sketch()))
+                    << id << " round " << round;
+            }
+        }
+    }
+    EXPECT_GT(solutions, 50);
+
+    // The corner tiles point at the middle dot and are symmetric about it, but other galaxies cut them off.
+    const Galaxies::State cut_off =
+        *Galaxies::execute_move(Player(galaxies, "3:dgbbg").state<Galaxies>(), "A1,1,3,3;A5,5,3,3");
+    EXPECT_EQ(
+        Galaxies::Solver(*cut_off.dots, cut_off.sketch).solver_state(Galaxies::Difficulty::unreasonable),
+        Grade::impossible);
+}
+
 TEST(Galaxies, IsWonByTapsOnEdges) {
     Player player(galaxies, TWO_DOTS);
     player.tap(pixel({0, 1}));
