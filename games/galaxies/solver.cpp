@@ -118,8 +118,8 @@ bool Galaxies::Solver::close_walls() {
     return true;
 }
 
-/// Every position that the solver goes back to is one where deduce had stopped, or a solution, so its
-/// walls are closed.
+/// Every position that the solver goes back to is one where deduce had stopped, or a solution: its walls
+/// are closed, and no free tile has only one way out.
 void Galaxies::Solver::restore(const Position& position) {
     now_ = position;
     std::ranges::fill(may_follow_, false);
