@@ -13,13 +13,17 @@ Galaxies::Solver::Solver(const Dots& dots, Sketch start)
       reached_by_(start_.owner.area()), seen_by_(start_.owner.area()) {
     places_.reserve(start_.owner.area());
     for (int y = 0; y < h_; ++y) {
+        // The edges above, beside and below the row's tiles.
+        const std::span<const bool> above = start_.edge_on.row(2 * y);
+        const std::span<const bool> beside = start_.edge_on.row(2 * y + 1);
+        const std::span<const bool> below = start_.edge_on.row(2 * y + 2);
         for (int x = 0; x < w_; ++x) {
             const int index = isize(places_);
             places_.push_back({x, y});
-            const std::array on_border{x == 0, x == w_ - 1, y == 0, y == h_ - 1};
-            const Point space = space_of({x, y});
+            const std::array is_edge_on{x == 0 || beside[2 * x], x == w_ - 1 || beside[2 * x + 2],
+                                        y == 0 || above[2 * x + 1], y == h_ - 1 || below[2 * x + 1]};
             for (int side = 0; side < isize(ORTHOGONAL_STEPS); ++side)
-                if (on_border[side] || start_.edge_on[space + ORTHOGONAL_STEPS[side]])
+                if (is_edge_on[side])
                     now_.walls[index] |= bit(side);
             if (now_.owner[index] != NO_DOT)
                 recheck_walls(index);
