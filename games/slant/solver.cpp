@@ -1,10 +1,55 @@
 #include "games/slant/solver.h"
 
+#include <numeric>
+
 namespace corvinta {
+namespace {
+
+/// Visits every member of the class that `first` belongs to.
+void for_each_member(const std::vector<int>& next, int first, const auto& visit) {
+    int member = first;
+    do {
+        visit(member);
+        member = next[member];
+    } while (member != first);
+}
+
+/// Makes one circular list of two: swapping the successors of one member of each splices them.
+void splice(std::vector<int>& next, int a, int b) {
+    std::swap(next[a], next[b]);
+}
+
+}  // namespace
+
+void Slant::Solver::Agenda::insert_all() {
+    std::ranges::fill(words_, ~Word{0});
+    words_.back() = (Word{1} << places_ % WORD_BITS) - 1;
+}
 
 Slant::Solver::Solver(Size size)
-    : soln_(size), connected_(snew_dsf((size.w + 1) * (size.h + 1))), trees_({size.w + 1, size.h + 1}),
-      equiv_(snew_dsf(size.area())), slashval_(size), vees_right_(size), vees_down_(size) {}
+    : row_(size.w + 1), soln_(size), clue_(row_ * (size.h + 1)), surroundings_(clue_.size()),
+      tallies_(clue_.size()), connected_(snew_dsf(isize(clue_))), trees_(clue_.size()),
+      next_vertex_(clue_.size()), equiv_(snew_dsf(size.area())), slashval_(size.area()),
+      next_square_(size.area()), vees_(size.area()), lines_followed_(size), equated_right_(size),
+      equated_down_(size), inner_clue_(size.area()), places_(size.area()), corners_(size.area()),
+      borders_(clue_.size()), may_pair_(clue_.size()), clues_due_(isize(clue_)), squares_due_(size.area()),
+      vees_due_(size.area()) {
+    for (const Point square : soln_.points()) {
+        places_[soln_.index(square)] = square;
+        corners_[soln_.index(square)] = square.x + square.y * row_;
+    }
+    const Size vertices{row_, size.h + 1};
+    for (const Point vertex : vertices.bounds()) {
+        borders_[vertices.index(vertex)] = !vertices.bounds().inset(1).contains(vertex);
+        Surroundings& round = surroundings_[vertices.index(vertex)];
+        for (const auto& [offset, touching] : QUADRANTS) {
+            if (soln_.contains(vertex + offset)) {
+                round.squares[round.places] = soln_.index(vertex + offset);
+                round.touching[round.places++] = touching;
+            }
+        }
+    }
+}
 
 Slant::Solver::Verdict Slant::Solver::slant_solve(const Clues& clues, Difficulty difficulty) {
     hard_ = difficulty == Difficulty::hard;
@@ -14,52 +59,80 @@ Slant::Solver::Verdict Slant::Solver::slant_solve(const Clues& clues, Difficulty
 
     if (contradiction_)
         return Verdict::contradiction;
-    return soln_.count(Slash::none) == 0 ? Verdict::solved : Verdict::unfinished;
+    return empty_ == 0 ? Verdict::solved : Verdict::unfinished;
 }
 
 void Slant::Solver::start(const Clues& clues) {
-    clues_ = &clues;
     contradiction_ = false;
     soln_.fill(Slash::none);
+    empty_ = soln_.area();
     dsf_init(connected_);
     dsf_init(equiv_);
-    slashval_.fill(Slash::none);
-    vees_right_.fill({});
-    vees_down_.fill({});
+    std::iota(next_vertex_.begin(), next_vertex_.end(), 0);
+    std::iota(next_square_.begin(), next_square_.end(), 0);
+    std::ranges::fill(slashval_, Slash::none);
+    std::ranges::fill(vees_, ALL_VEES);
+    lines_followed_.fill(false);
+    may_pair_.assign(may_pair_.size(), false);
+    equated_right_.fill(false);
+    equated_down_.fill(false);
 
-    open_clues_.clear();
-    const Rect inner = clues.points().inset(1);
-    for (const Point vertex : clues.points()) {
-        trees_[vertex] = {.exits = clues[vertex].value_or(4), .border = !inner.contains(vertex)};
-        if (clues[vertex])
-            open_clues_.push_back(vertex);
+    // Every square and every clue is looked at once.
+    clues_due_.clear();
+    squares_due_.insert_all();
+    vees_due_.clear();
+
+    for (int vertex = 0; vertex < isize(clue_); ++vertex) {
+        const std::optional<int> clue = clues[vertex];
+        clue_[vertex] = clue.value_or(-1);
+        trees_[vertex] = {.exits = clue.value_or(4), .border = borders_[vertex]};
+        tallies_[vertex] = {.open = surroundings_[vertex].places, .needed = clue.value_or(0)};
+        if (clue)
+            clues_due_.insert(vertex);
+    }
+    for (int square = 0; square < soln_.area(); ++square) {
+        const int clue = places_[square].x > 0 && places_[square].y > 0 ? clue_[corners_[square]] : -1;
+        inner_clue_[square] = clue;
+        if (clue > 0 && clue < 4)
+            vees_due_.insert(square);
     }
 }
 
 bool Slant::Solver::clue_pass() {
     bool placed = false;
-    int kept = 0;
-    for (const Point vertex : open_clues_) {
-        Ring ring = ring_around(vertex);
-        if (ring.count > 0)
-            open_clues_[kept++] = vertex;
-        placed |= meet_clue(ring);
-    }
-    open_clues_.resize(kept);
+    clues_due_.sweep([&](int vertex) {
+        placed |= meet_clue(vertex);
+        return !contradiction_;
+    });
     return placed;
 }
 
 /// If all of a clue's empty squares must touch it, or none may, fills them.
-bool Slant::Solver::meet_clue(Ring& ring) {
-    if (hard_ && ring.count >= 2)
-        discount_equal_pair(ring);
+bool Slant::Solver::meet_clue(int vertex) {
+    const Tally tally = tallies_[vertex];
+    const bool pairs_matter = hard_ && tally.open >= 2 && may_pair_[vertex];
+    if (!pairs_matter) {
+        // Then the ring is needed only to fill its squares, or to equate the last two.
+        if (tally.needed < 0 || tally.open < tally.needed) {
+            contradiction_ = true;
+            return false;
+        }
+        if (!(tally.open > 0 && (tally.needed == 0 || tally.needed == tally.open)) &&
+            !(hard_ && tally.open == 2))
+            return false;
+    }
+
+    Ring ring = ring_around(vertex);
+    if (pairs_matter)
+        discount_equal_pair(vertex, ring);
 
     if (ring.needed < 0 || ring.count < ring.needed) {
         contradiction_ = true;
     } else if (ring.count > 0 && (ring.needed == 0 || ring.needed == ring.count)) {
-        for (const std::optional<Neighbour>& open : ring.open)
-            if (open)
-                fill_square(open->square, ring.needed > 0 ? open->touching : opposite(open->touching));
+        const Surroundings& round = surroundings_[vertex];
+        for (int i = 0; i < round.places; ++i)
+            if (ring.open[i] != Ring::NONE)
+                fill_square(ring.open[i], ring.needed > 0 ? round.touching[i] : opposite(round.touching[i]));
         return true;
     } else if (hard_ && ring.count == 2) {
         equate_last_two(ring);
@@ -67,30 +140,28 @@ bool Slant::Solver::meet_clue(Ring& ring) {
     return false;
 }
 
-Slant::Solver::Ring Slant::Solver::ring_around(Point vertex) const {
-    Ring ring{.needed = *(*clues_)[vertex]};
-    for (const auto& [offset, touching] : QUADRANTS) {
-        const Point square = vertex + offset;
-        if (!soln_.contains(square))
-            continue;
-        if (soln_[square] == Slash::none) {
-            ring.open[ring.places] = {square, touching};
-            ++ring.count;
-        } else if (soln_[square] == touching) {
-            --ring.needed;
-        }
-        ++ring.places;
-    }
+Slant::Solver::Ring Slant::Solver::ring_around(int vertex) const {
+    Ring ring{.count = tallies_[vertex].open, .needed = tallies_[vertex].needed};
+    const Surroundings& round = surroundings_[vertex];
+    for (int i = 0; i < round.places; ++i)
+        if (soln_[round.squares[i]] == Slash::none)
+            ring.open[i] = round.squares[i];
     return ring;
 }
 
 /// Of two neighbouring squares that hold the same line, exactly one touches the vertex.
-void Slant::Solver::discount_equal_pair(Ring& ring) {
-    for (int before = ring.places - 1, i = 0; i < ring.places; before = i++) {
-        std::optional<Neighbour>& a = ring.open[before];
-        std::optional<Neighbour>& b = ring.open[i];
-        if (a && b && class_of(a->square) == class_of(b->square)) {
-            a = b = std::nullopt;
+void Slant::Solver::discount_equal_pair(int vertex, Ring& ring) {
+    const int places = surroundings_[vertex].places;
+    // A square alone in its class, or a filled one, is given a class of its own that matches none.
+    std::array<int, 4> classes{};
+    for (int i = 0; i < places; ++i) {
+        const int square = ring.open[i];
+        classes[i] =
+            square != Ring::NONE && next_square_[square] != square ? class_of(square) : Ring::NONE - i;
+    }
+    for (int before = places - 1, i = 0; i < places; before = i++) {
+        if (ring.open[before] != Ring::NONE && classes[before] == classes[i]) {
+            ring.open[before] = ring.open[i] = Ring::NONE;
             ring.count -= 2;
             --ring.needed;
             return;
@@ -102,134 +173,282 @@ void Slant::Solver::discount_equal_pair(Ring& ring) {
 void Slant::Solver::equate_last_two(const Ring& ring) {
     constexpr std::array<std::pair<int, int>, 4> SIDE_BY_SIDE{{{0, 1}, {1, 2}, {2, 3}, {0, 3}}};
     for (const auto& [first, second] : SIDE_BY_SIDE) {
-        if (!ring.open[first] || !ring.open[second])
+        if (ring.open[first] == Ring::NONE || ring.open[second] == Ring::NONE)
             continue;
-        const int a = class_of(ring.open[first]->square);
-        const int b = class_of(ring.open[second]->square);
+        const int a = class_of(ring.open[first]);
+        const int b = class_of(ring.open[second]);
         const Slash known = slashval_[a] != Slash::none ? slashval_[a] : slashval_[b];
         contradiction_ |= slashval_[b] != Slash::none && slashval_[b] != known;
-        dsf_merge(equiv_, a, b);
-        slashval_[dsf_canonify(equiv_, a)] = known;
+        equate(a, b, known);
     }
 }
 
 bool Slant::Solver::square_pass() {
     bool placed = false;
-    for (const Point square : soln_.points()) {
-        if (soln_[square] != Slash::none)
-            continue;
-        const bool not_back = is_ruled_out(square, Slash::back);
-        const bool not_forward = is_ruled_out(square, Slash::forward);
-        contradiction_ |= not_back && not_forward;
-        if (not_back != not_forward) {
-            fill_square(square, not_back ? Slash::forward : Slash::back);
-            placed = true;
-        }
-    }
+    squares_due_.sweep([&](int square) {
+        placed |= settle_square(square);
+        return !contradiction_;
+    });
     return placed;
 }
 
-bool Slant::Solver::is_ruled_out(Point square, Slash slash) {
-    const Ends ends = ends_of(square, slash);
-    const int top = root_of(ends.top);
-    const int bottom = root_of(ends.bottom);
+/// Fills an empty square if one of its lines is ruled out.
+bool Slant::Solver::settle_square(int square) {
+    if (soln_[square] != Slash::none)
+        return false;
+    const bool not_back = is_ruled_out(square, Slash::back);
+    const bool not_forward = is_ruled_out(square, Slash::forward);
+    contradiction_ |= not_back && not_forward;
+    if (not_back == not_forward)
+        return false;
+    fill_square(square, not_back ? Slash::forward : Slash::back);
+    return true;
+}
+
+bool Slant::Solver::is_ruled_out(int square, Slash slash) {
+    const int corner = corners_[square];
+    const int top = root_of(slash == Slash::back ? corner : corner + 1);
+    const int bottom = root_of(slash == Slash::back ? corner + row_ + 1 : corner + row_);
     if (top == bottom)
         return true;
 
     // A tree that is shut off from the border would have a loop around it.
-    const auto is_dead_end = [this](int root) { return !trees_[root].border && trees_[root].exits < 2; };
-    return hard_ &&
-           ((is_dead_end(top) && is_dead_end(bottom)) || slashval_[class_of(square)] == opposite(slash));
+    return hard_ && ((trees_[top].is_dead_end() && trees_[bottom].is_dead_end()) ||
+                     slashval_[class_of(square)] == opposite(slash));
 }
 
 bool Slant::Solver::vee_pass() {
     bool changed = false;
-    for (const Point square : soln_.points()) {
-        if (soln_[square] != Slash::none) {
-            changed |= vees_follow_line(vees_right_, square, STEP_RIGHT);
-            changed |= vees_follow_line(vees_down_, square, STEP_DOWN);
-        }
-        changed |= equate_if_no_vee(vees_right_, square, STEP_RIGHT);
-        changed |= equate_if_no_vee(vees_down_, square, STEP_DOWN);
-        if (square.x > 0 && square.y > 0 && (*clues_)[square]) {
-            changed |= vees_follow_clue(vees_right_, square, STEP_DOWN);
-            changed |= vees_follow_clue(vees_down_, square, STEP_RIGHT);
-        }
-    }
+    vees_due_.sweep([&](int square) {
+        changed |= look_at_vees(square);
+        return !contradiction_;
+    });
     return changed;
 }
 
-/// A filled square leaves one V for the pair that it ends, and one for the pair that it begins.
-bool Slant::Solver::vees_follow_line(Grid<Vees>& vees, Point square, Point step) {
-    const Slash slash = soln_[square];
+bool Slant::Solver::look_at_vees(int square) {
     bool changed = false;
-    if (vees.contains(square - step))
-        changed |= narrow(vees[square - step], only(opposite(slash)));
-    if (vees.contains(square + step))
-        changed |= narrow(vees[square], only(slash));
+    if (soln_[square] != Slash::none && !lines_followed_[square]) {
+        lines_followed_[square] = true;
+        changed |= vees_follow_line(square);
+    }
+    changed |= equate_if_no_vee(square);
+    if (inner_clue_[square] > 0 && inner_clue_[square] < 4)
+        changed |= vees_follow_clue(square);
     return changed;
 }
 
-bool Slant::Solver::equate_if_no_vee(const Grid<Vees>& vees, Point square, Point step) {
-    return vees.contains(square + step) && !vees[square].back && !vees[square].forward &&
-           dsf_merge(equiv_, soln_.index(square), soln_.index(square + step));
+/// A filled square leaves one V for each pair that it ends, and one for each pair that it begins.
+bool Slant::Solver::vees_follow_line(int square) {
+    const Slash slash = soln_[square];
+    const Point at = places_[square];
+    const int w = soln_.w();
+    bool changed = false;
+    if (at.x > 0)
+        changed |= narrow(square - 1, ALL_VEES & ~right_vee(slash));
+    if (at.x + 1 < w)
+        changed |= narrow(square, ALL_VEES & ~right_vee(opposite(slash)));
+    if (at.y > 0)
+        changed |= narrow(square - w, ALL_VEES & ~down_vee(slash));
+    if (at.y + 1 < soln_.h())
+        changed |= narrow(square, ALL_VEES & ~down_vee(opposite(slash)));
+    return changed;
 }
 
-/// Two pairs face each other `across` an inner vertex. A V touches it with both its lines or with neither.
-bool Slant::Solver::vees_follow_clue(Grid<Vees>& vees, Point vertex, Point across) {
-    const Point top_left = vertex - Point{1, 1};
-    Vees& near = vees[top_left];
-    Vees& far = vees[top_left + across];
-    const auto narrow_both = [&](Vees near_allowed, Vees far_allowed) {
-        const bool changed = narrow(near, near_allowed);
+/// Once equated, a pair stays so.
+bool Slant::Solver::equate_if_no_vee(int square) {
+    const Point at = places_[square];
+    bool changed = false;
+    if (at.x + 1 < soln_.w() && (vees_[square] & RIGHT_VEES) == 0 &&
+        !std::exchange(equated_right_[square], true))
+        changed |= equate(square, square + 1, Slash::none);
+    if (at.y + 1 < soln_.h() && (vees_[square] & DOWN_VEES) == 0 &&
+        !std::exchange(equated_down_[square], true))
+        changed |= equate(square, square + soln_.w(), Slash::none);
+    return changed;
+}
+
+/// The pairs that meet at an inner vertex face each other across it, the upper left square's pair to the
+/// right with the lower left's, and its pair below with the upper right's. A V touches the vertex with both
+/// its lines or with neither. `vertex` is given as the square below right of it.
+bool Slant::Solver::vees_follow_clue(int vertex) {
+    const int top_left = vertex - soln_.w() - 1;
+    const int top_right = vertex - soln_.w();
+    const int bottom_left = vertex - 1;
+    const auto narrow_both = [&](int far, int near_allowed, int far_allowed) {
+        const bool changed = narrow(top_left, near_allowed);
         return narrow(far, far_allowed) || changed;
     };
-    switch (*(*clues_)[vertex]) {
+    bool changed = false;
+    switch (inner_clue_[vertex]) {
     case 1:
-        return narrow_both(only(Slash::forward), only(Slash::back));
-    case 2:
-        return narrow_both(far, near);
-    case 3:
-        return narrow_both(only(Slash::back), only(Slash::forward));
-    default:
-        return false;
+        changed |= narrow_both(bottom_left, ALL_VEES & ~RIGHT_BACK, ALL_VEES & ~RIGHT_FORWARD);
+        changed |= narrow_both(top_right, ALL_VEES & ~DOWN_BACK, ALL_VEES & ~DOWN_FORWARD);
+        break;
+    case 2: {
+        const int across = vees_[top_left] & vees_[bottom_left] & RIGHT_VEES;
+        changed |= narrow_both(bottom_left, across | DOWN_VEES, across | DOWN_VEES);
+        const int down = vees_[top_left] & vees_[top_right] & DOWN_VEES;
+        changed |= narrow_both(top_right, down | RIGHT_VEES, down | RIGHT_VEES);
+        break;
     }
+    case 3:
+        changed |= narrow_both(bottom_left, ALL_VEES & ~RIGHT_FORWARD, ALL_VEES & ~RIGHT_BACK);
+        changed |= narrow_both(top_right, ALL_VEES & ~DOWN_FORWARD, ALL_VEES & ~DOWN_BACK);
+        break;
+    default:
+        break;
+    }
+    return changed;
 }
 
-bool Slant::Solver::narrow(Vees& vees, Vees allowed) {
-    const Vees left{vees.back && allowed.back, vees.forward && allowed.forward};
-    return std::exchange(vees, left) != left;
+/// A pair that has lost a V matters to itself once it has none `left`, and to a clue 2 whose vertex it
+/// faces another pair across, once the two differ.
+void Slant::Solver::recheck_lost_vees(int square, int lost, int left) {
+    const Point at = places_[square];
+    const auto recheck_clue = [&](Point vertex, int facing, int vees) {
+        if (soln_.contains(vertex) && inner_clue_[soln_.index(vertex)] == 2 &&
+            (vees_[facing] & vees) != (left & vees))
+            vees_due_.insert(soln_.index(vertex));
+    };
+    if ((lost & RIGHT_VEES) != 0) {
+        recheck_clue(at + Point{1, 1}, square + soln_.w(), RIGHT_VEES);
+        recheck_clue(at + STEP_RIGHT, square - soln_.w(), RIGHT_VEES);
+    }
+    if ((lost & DOWN_VEES) != 0) {
+        recheck_clue(at + Point{1, 1}, square + 1, DOWN_VEES);
+        recheck_clue(at + STEP_DOWN, square - 1, DOWN_VEES);
+    }
+    if (((lost & RIGHT_VEES) != 0 && (left & RIGHT_VEES) == 0) ||
+        ((lost & DOWN_VEES) != 0 && (left & DOWN_VEES) == 0))
+        vees_due_.insert(square);
 }
 
-Slant::Solver::Vees Slant::Solver::only(Slash first) {
-    return {.back = first == Slash::back, .forward = first == Slash::forward};
-}
-
-void Slant::Solver::fill_square(Point square, Slash slash) {
+void Slant::Solver::fill_square(int square, Slash slash) {
     soln_[square] = slash;
-    slashval_[class_of(square)] = slash;
-    merge_vertices(ends_of(square, slash));
+    --empty_;
+    vees_due_.insert(square);
+    record_line(class_of(square), slash);
 
-    const Ends missed = ends_of(square, opposite(slash));
-    decr_exits(missed.top);
-    decr_exits(missed.bottom);
+    const int corner = corners_[square];
+    const bool back = slash == Slash::back;
+    for (const int vertex : {corner, corner + 1, corner + row_, corner + row_ + 1}) {
+        --tallies_[vertex].open;
+        if (clue_[vertex] >= 0)
+            clues_due_.insert(vertex);
+    }
+    --tallies_[back ? corner : corner + 1].needed;
+    --tallies_[back ? corner + row_ + 1 : corner + row_].needed;
+
+    merge_vertices(back ? corner : corner + 1, back ? corner + row_ + 1 : corner + row_);
+    decr_exits(back ? corner + 1 : corner);
+    decr_exits(back ? corner + row_ : corner + row_ + 1);
 }
 
-void Slant::Solver::merge_vertices(Ends ends) {
-    const int a = root_of(ends.top);
-    const int b = root_of(ends.bottom);
-    if (!dsf_merge(connected_, a, b)) {
+void Slant::Solver::merge_vertices(int a, int b) {
+    a = root_of(a);
+    b = root_of(b);
+    if (a == b) {
         contradiction_ = true;  // The clues have forced a loop.
         return;
     }
-    trees_[dsf_canonify(connected_, a)] = {.exits = trees_[a].exits + trees_[b].exits - 2,
-                                           .border = trees_[a].border || trees_[b].border};
+
+    const Tree joined{.exits = trees_[a].exits + trees_[b].exits - 2,
+                      .border = trees_[a].border || trees_[b].border};
+    const bool newly_dead = joined.is_dead_end() && !(trees_[a].is_dead_end() && trees_[b].is_dead_end());
+    dsf_merge(connected_, a, b);
+    const int root = root_of(a);
+    trees_[root] = joined;
+
+    // A square whose corners lie one in each tree can no longer take the line that would join them. Each
+    // such square touches the smaller tree, which is the one whose root gave way.
+    recheck_squares_round_tree(root == a ? b : a, [&](int across) { return root_of(across) == root; });
+    splice(next_vertex_, a, b);
+    if (hard_ && newly_dead)
+        recheck_squares_facing_dead_ends(root);
 }
 
 /// A clue's exits were counted exactly from the start.
-void Slant::Solver::decr_exits(Point vertex) {
-    if (!(*clues_)[vertex])
-        --trees_[root_of(vertex)].exits;
+void Slant::Solver::decr_exits(int vertex) {
+    if (clue_[vertex] >= 0)
+        return;
+    const int root = root_of(vertex);
+    Tree& tree = trees_[root];
+    const bool was_dead = tree.is_dead_end();
+    --tree.exits;
+    if (hard_ && !was_dead && tree.is_dead_end())
+        recheck_squares_facing_dead_ends(root);
+}
+
+/// Joins the classes of two squares, and records `known` as their line unless it is none. False if they were
+/// one class already.
+bool Slant::Solver::equate(int a, int b, Slash known) {
+    const int root_a = class_of(a);
+    const int root_b = class_of(b);
+    if (root_a == root_b)
+        return false;
+
+    const Slash before_a = slashval_[root_a];
+    const Slash before_b = slashval_[root_b];
+    dsf_merge(equiv_, a, b);
+    const int root = class_of(root_a);
+    if (known != Slash::none)
+        slashval_[root] = known;
+
+    // A clue with a square of each class round it may now find an equal pair there. Each such clue is
+    // round the smaller class, which is the one whose root gave way.
+    recheck_clues_round_class(root == root_a ? root_b : root_a);
+    const Slash now = slashval_[root];
+    if (now != Slash::none && now != before_a)
+        recheck_squares_of_class(root_a);
+    if (now != Slash::none && now != before_b)
+        recheck_squares_of_class(root_b);
+    splice(next_square_, root_a, root_b);
+    return true;
+}
+
+void Slant::Solver::record_line(int root, Slash slash) {
+    if (std::exchange(slashval_[root], slash) != slash && next_square_[root] != root)
+        recheck_squares_of_class(root);
+}
+
+/// Puts on the agenda the empty squares with a corner in the tree of `vertex` whose corner across from it
+/// passes `bool test(corner)`.
+void Slant::Solver::recheck_squares_round_tree(int vertex, const auto& test) {
+    for_each_member(next_vertex_, vertex, [&](int member) {
+        const Surroundings& round = surroundings_[member];
+        for (int i = 0; i < round.places; ++i) {
+            const int square = round.squares[i];
+            // The four corners add up to twice the top left one, plus a row and one.
+            if (soln_[square] == Slash::none && test(2 * corners_[square] + row_ + 1 - member))
+                squares_due_.insert(square);
+        }
+    });
+}
+
+/// A tree that has just been shut off must not be joined to another such.
+void Slant::Solver::recheck_squares_facing_dead_ends(int vertex) {
+    recheck_squares_round_tree(vertex, [&](int across) { return trees_[root_of(across)].is_dead_end(); });
+}
+
+void Slant::Solver::recheck_squares_of_class(int square) {
+    for_each_member(next_square_, square, [&](int member) {
+        if (soln_[member] == Slash::none)
+            squares_due_.insert(member);
+    });
+}
+
+void Slant::Solver::recheck_clues_round_class(int square) {
+    for_each_member(next_square_, square, [&](int member) {
+        if (soln_[member] != Slash::none)
+            return;
+        const int corner = corners_[member];
+        for (const int vertex : {corner, corner + 1, corner + row_, corner + row_ + 1}) {
+            may_pair_[vertex] = true;
+            if (clue_[vertex] >= 0)
+                clues_due_.insert(vertex);
+        }
+    });
 }
 
 }  // namespace corvinta

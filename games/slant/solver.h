@@ -3,9 +3,19 @@
 #include "core/dsf.h"
 #include "games/slant/slant.h"
 
+#include <bit>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
 namespace corvinta {
 
 /// Decides a board by deduction alone. One solver serves any number of runs on boards of its size.
+///
+/// Each pass goes over the board in a fixed order, and where the solver gets stuck depends on that order,
+/// so the passes keep it. But a rule that found nothing at a place finds nothing there again until something
+/// that it reads has changed, so each pass looks only at the places that such a change has put on its
+/// agenda. Squares and vertices are reached by index, row by row.
 class Slant::Solver {
 public:
     enum class Verdict { contradiction, solved, unfinished };
@@ -20,28 +30,71 @@ private:
     struct Tree {
         int exits = 0;  ///< How many more lines it can take.
         bool border = false;
+
+        /// Shut off from the border unless it grows: two such trees must not be joined.
+        [[nodiscard]] bool is_dead_end() const { return !border && exits < 2; }
     };
 
-    /// Two squares side by side, or one above the other, make a V if they hold different lines. These are
-    /// the two that are still possible, each named after the line in the first square.
-    struct Vees {
-        bool back = true, forward = true;
-
-        friend bool operator==(Vees, Vees) = default;
+    /// The squares round a vertex that lie on the board, in the circle of QUADRANTS.
+    struct Surroundings {
+        int places = 0;
+        std::array<int, 4> squares{};
+        std::array<Slash, 4> touching{};  ///< The line in each square that would touch the vertex.
     };
 
-    /// A square next to a vertex, with the line that would touch the vertex.
-    struct Neighbour {
-        Point square;
-        Slash touching;
+    /// What a clue still asks of the squares round it, kept up to date as they fill.
+    struct Tally {
+        int open = 0;    ///< The empty squares.
+        int needed = 0;  ///< How many lines must still touch the vertex.
     };
 
     /// The empty squares round a clue, at their places in the circle, and how many must touch it.
     struct Ring {
-        std::array<std::optional<Neighbour>, 4> open;
-        int places = 0;  ///< The number of squares round the vertex, filled ones too.
+        static constexpr int NONE = -1;
+        std::array<int, 4> open{NONE, NONE, NONE, NONE};
         int count = 0;
         int needed = 0;
+    };
+
+    /// Two squares side by side, or one above the other, make a V if they hold different lines. Each square
+    /// keeps the Vs that are still possible with its right neighbour and with the square below it, each
+    /// named after the line in the square itself.
+    using Vees = std::uint8_t;
+    static constexpr Vees RIGHT_BACK = 1, RIGHT_FORWARD = 2, DOWN_BACK = 4, DOWN_FORWARD = 8;
+    static constexpr Vees RIGHT_VEES = RIGHT_BACK | RIGHT_FORWARD, DOWN_VEES = DOWN_BACK | DOWN_FORWARD;
+    static constexpr Vees ALL_VEES = RIGHT_VEES | DOWN_VEES;
+    static constexpr Vees right_vee(Slash first) { return first == Slash::back ? RIGHT_BACK : RIGHT_FORWARD; }
+    static constexpr Vees down_vee(Slash first) { return first == Slash::back ? DOWN_BACK : DOWN_FORWARD; }
+
+    /// The places that a pass must look at again, taken out in increasing order.
+    class Agenda {
+    public:
+        explicit Agenda(int places) : places_(places), words_(places / WORD_BITS + 1) {}
+
+        void clear() { std::ranges::fill(words_, 0); }
+        void insert_all();
+        void insert(int place) { words_[place / WORD_BITS] |= Word{1} << place % WORD_BITS; }
+
+        /// Takes out and visits each place while `bool visit(place)` says to go on. A place put back on
+        /// the agenda during the sweep is reached in it if it lies ahead, and waits for the next if not.
+        void sweep(const auto& visit) {
+            for (int i = 0; i < isize(words_); ++i) {
+                for (Word ahead = ~Word{0}; const Word due = words_[i] & ahead;) {
+                    const int bit = std::countr_zero(due);
+                    ahead = ~Word{1} << bit;
+                    words_[i] &= ~(Word{1} << bit);
+                    if (!visit(i * WORD_BITS + bit))
+                        return;
+                }
+            }
+        }
+
+    private:
+        using Word = std::uint64_t;
+        static constexpr int WORD_BITS = std::numeric_limits<Word>::digits;
+
+        int places_;
+        std::vector<Word> words_;
     };
 
     void start(const Clues& clues);
@@ -51,39 +104,78 @@ private:
     bool square_pass();
     bool vee_pass();
 
-    bool meet_clue(Ring& ring);
-    [[nodiscard]] Ring ring_around(Point vertex) const;
-    void discount_equal_pair(Ring& ring);
+    bool meet_clue(int vertex);
+    [[nodiscard]] Ring ring_around(int vertex) const;
+    void discount_equal_pair(int vertex, Ring& ring);
     void equate_last_two(const Ring& ring);
 
-    bool is_ruled_out(Point square, Slash slash);
+    bool settle_square(int square);
+    bool is_ruled_out(int square, Slash slash);
 
-    bool vees_follow_line(Grid<Vees>& vees, Point square, Point step);
-    bool equate_if_no_vee(const Grid<Vees>& vees, Point square, Point step);
-    bool vees_follow_clue(Grid<Vees>& vees, Point vertex, Point across);
-    static bool narrow(Vees& vees, Vees allowed);
-    static Vees only(Slash first);
+    bool look_at_vees(int square);
+    bool vees_follow_line(int square);
+    bool equate_if_no_vee(int square);
+    bool vees_follow_clue(int vertex);
+    /// Keeps only the `allowed` Vs of a square.
+    bool narrow(int square, int allowed) {
+        const int before = vees_[square];
+        const int after = before & allowed;
+        if (after == before)
+            return false;
+        vees_[square] = after;
+        recheck_lost_vees(square, before ^ after, after);
+        return true;
+    }
+    void recheck_lost_vees(int square, int lost, int left);
 
-    void fill_square(Point square, Slash slash);
-    void merge_vertices(Ends ends);
-    void decr_exits(Point vertex);
+    void fill_square(int square, Slash slash);
+    void merge_vertices(int a, int b);
+    void decr_exits(int vertex);
+    bool equate(int a, int b, Slash known);
+    void record_line(int root, Slash slash);
 
-    int root_of(Point vertex) { return dsf_canonify(connected_, trees_.index(vertex)); }
-    int class_of(Point square) { return dsf_canonify(equiv_, soln_.index(square)); }
+    void recheck_squares_round_tree(int vertex, const auto& test);
+    void recheck_squares_facing_dead_ends(int vertex);
+    void recheck_squares_of_class(int square);
+    void recheck_clues_round_class(int square);
 
-    const Clues* clues_ = nullptr;
+    int root_of(int vertex) { return dsf_canonify(connected_, vertex); }
+    int class_of(int square) { return dsf_canonify(equiv_, square); }
+
     bool hard_ = false;
     bool contradiction_ = false;
+    int row_;  ///< Vertices in a row.
     Grid<Slash> soln_;
-    std::vector<Point> open_clues_;  ///< Those that may still have an empty square, in row order.
+    int empty_ = 0;  ///< Squares without a line.
+
+    std::vector<int> clue_;  ///< By vertex, or -1.
+    std::vector<Surroundings> surroundings_;
+    std::vector<Tally> tallies_;
 
     Dsf connected_;  ///< Vertices joined by lines.
-    Grid<Tree> trees_;
+    std::vector<Tree> trees_;
+    std::vector<int> next_vertex_;  ///< Each vertex's class as a circular list.
 
-    Dsf equiv_;             ///< Squares known to hold the same line.
-    Grid<Slash> slashval_;  ///< That line, at the root, where it has been recorded.
+    Dsf equiv_;                     ///< Squares known to hold the same line.
+    std::vector<Slash> slashval_;   ///< That line, at the root, where it has been recorded.
+    std::vector<int> next_square_;  ///< Each square's class as a circular list.
 
-    Grid<Vees> vees_right_, vees_down_;  ///< Of each square with its neighbour.
+    std::vector<Vees> vees_;
+    Grid<bool> lines_followed_;                ///< The filled squares whose lines the Vs have taken in.
+    Grid<bool> equated_right_, equated_down_;  ///< The pairs without a V, once their squares are equated.
+    std::vector<int> inner_clue_;  ///< By square, the clue at its top left corner if that is inside, or -1.
+
+    // Fixed for the size, to spare divisions.
+    std::vector<Point> places_;  ///< Of each square.
+    std::vector<int> corners_;   ///< Each square's top left vertex; the others follow at +1, +row and +row+1.
+    std::vector<bool> borders_;  ///< The vertices on the edge.
+
+    std::vector<bool> may_pair_;  ///< The vertices where two squares round them may be in one class.
+
+    Agenda clues_due_;    ///< Vertices, for the clue pass.
+    Agenda squares_due_;  ///< Squares, for the square pass.
+    Agenda vees_due_;  ///< Squares, for the V pass: one that has filled, one whose pair to the right or below
+                       ///< has lost its last V, or one whose top left corner has a clue that compares pairs.
 };
 
 }  // namespace corvinta
