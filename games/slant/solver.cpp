@@ -1,6 +1,7 @@
 #include "games/slant/solver.h"
 
 #include <numeric>
+#include <span>
 
 namespace corvinta {
 namespace {
@@ -27,24 +28,23 @@ void Slant::Solver::Agenda::insert_all() {
 }
 
 Slant::Solver::Solver(Size size)
-    : row_(size.w + 1), soln_(size), clue_(row_ * (size.h + 1)), surroundings_(clue_.size()),
+    : size_(size), row_(size.w + 1), soln_(size), lines_(size.area()), clue_(row_ * (size.h + 1)), surroundings_(clue_.size()),
       tallies_(clue_.size()), connected_(snew_dsf(isize(clue_))), trees_(clue_.size()),
       next_vertex_(clue_.size()), equiv_(snew_dsf(size.area())), slashval_(size.area()),
-      next_square_(size.area()), vees_(size.area()), lines_followed_(size), equated_right_(size),
-      equated_down_(size), inner_clue_(size.area()), places_(size.area()), corners_(size.area()),
-      borders_(clue_.size()), may_pair_(clue_.size()), clues_due_(isize(clue_)), squares_due_(size.area()),
+      next_square_(size.area()), vees_(size.area()), pairs_(size.area()),
+      inner_clue_(size.area()), places_(size.area()), corners_(size.area()), borders_(clue_.size()), clues_due_(isize(clue_)), squares_due_(size.area()),
       vees_due_(size.area()) {
-    for (const Point square : soln_.points()) {
-        places_[soln_.index(square)] = square;
-        corners_[soln_.index(square)] = square.x + square.y * row_;
+    for (const Point square : size_.bounds()) {
+        places_[size_.index(square)] = square;
+        corners_[size_.index(square)] = square.x + square.y * row_;
     }
     const Size vertices{row_, size.h + 1};
     for (const Point vertex : vertices.bounds()) {
         borders_[vertices.index(vertex)] = !vertices.bounds().inset(1).contains(vertex);
         Surroundings& round = surroundings_[vertices.index(vertex)];
         for (const auto& [offset, touching] : QUADRANTS) {
-            if (soln_.contains(vertex + offset)) {
-                round.squares[round.places] = soln_.index(vertex + offset);
+            if (size_.contains(vertex + offset)) {
+                round.squares[round.places] = size_.index(vertex + offset);
                 round.touching[round.places++] = touching;
             }
         }
@@ -59,38 +59,37 @@ Slant::Solver::Verdict Slant::Solver::slant_solve(const Clues& clues, Difficulty
 
     if (contradiction_)
         return Verdict::contradiction;
+    std::ranges::copy(lines_, soln_.begin());
     return empty_ == 0 ? Verdict::solved : Verdict::unfinished;
 }
 
 void Slant::Solver::start(const Clues& clues) {
     contradiction_ = false;
-    soln_.fill(Slash::none);
-    empty_ = soln_.area();
+    std::ranges::fill(lines_, Slash::none);
+    empty_ = size_.area();
     dsf_init(connected_);
     dsf_init(equiv_);
     std::iota(next_vertex_.begin(), next_vertex_.end(), 0);
     std::iota(next_square_.begin(), next_square_.end(), 0);
     std::ranges::fill(slashval_, Slash::none);
     std::ranges::fill(vees_, ALL_VEES);
-    lines_followed_.fill(false);
-    may_pair_.assign(may_pair_.size(), false);
-    equated_right_.fill(false);
-    equated_down_.fill(false);
+    std::ranges::fill(pairs_, Pairs{});
 
     // Every square and every clue is looked at once.
     clues_due_.clear();
     squares_due_.insert_all();
     vees_due_.clear();
 
+    const std::span<const std::optional<int>> given(clues.begin(), clues.end());
     for (int vertex = 0; vertex < isize(clue_); ++vertex) {
-        const std::optional<int> clue = clues[vertex];
+        const std::optional<int> clue = given[vertex];
         clue_[vertex] = clue.value_or(-1);
         trees_[vertex] = {.exits = clue.value_or(4), .border = borders_[vertex]};
-        tallies_[vertex] = {.open = surroundings_[vertex].places, .needed = clue.value_or(0)};
+        tallies_[vertex] = {.open = surroundings_[vertex].places, .needed = clue.value_or(0), .may_pair = false};
         if (clue)
             clues_due_.insert(vertex);
     }
-    for (int square = 0; square < soln_.area(); ++square) {
+    for (int square = 0; square < size_.area(); ++square) {
         const int clue = places_[square].x > 0 && places_[square].y > 0 ? clue_[corners_[square]] : -1;
         inner_clue_[square] = clue;
         if (clue > 0 && clue < 4)
@@ -110,7 +109,7 @@ bool Slant::Solver::clue_pass() {
 /// If all of a clue's empty squares must touch it, or none may, fills them.
 bool Slant::Solver::meet_clue(int vertex) {
     const Tally tally = tallies_[vertex];
-    const bool pairs_matter = hard_ && tally.open >= 2 && may_pair_[vertex];
+    const bool pairs_matter = hard_ && tally.open >= 2 && tallies_[vertex].may_pair;
     if (!pairs_matter) {
         // Then the ring is needed only to fill its squares, or to equate the last two.
         if (tally.needed < 0 || tally.open < tally.needed) {
@@ -144,7 +143,7 @@ Slant::Solver::Ring Slant::Solver::ring_around(int vertex) const {
     Ring ring{.count = tallies_[vertex].open, .needed = tallies_[vertex].needed};
     const Surroundings& round = surroundings_[vertex];
     for (int i = 0; i < round.places; ++i)
-        if (soln_[round.squares[i]] == Slash::none)
+        if (lines_[round.squares[i]] == Slash::none)
             ring.open[i] = round.squares[i];
     return ring;
 }
@@ -194,7 +193,7 @@ bool Slant::Solver::square_pass() {
 
 /// Fills an empty square if one of its lines is ruled out.
 bool Slant::Solver::settle_square(int square) {
-    if (soln_[square] != Slash::none)
+    if (lines_[square] != Slash::none)
         return false;
     const bool not_back = is_ruled_out(square, Slash::back);
     const bool not_forward = is_ruled_out(square, Slash::forward);
@@ -228,8 +227,8 @@ bool Slant::Solver::vee_pass() {
 
 bool Slant::Solver::look_at_vees(int square) {
     bool changed = false;
-    if (soln_[square] != Slash::none && !lines_followed_[square]) {
-        lines_followed_[square] = true;
+    if (lines_[square] != Slash::none && !pairs_[square].lines_followed) {
+        pairs_[square].lines_followed = true;
         changed |= vees_follow_line(square);
     }
     changed |= equate_if_no_vee(square);
@@ -240,9 +239,9 @@ bool Slant::Solver::look_at_vees(int square) {
 
 /// A filled square leaves one V for each pair that it ends, and one for each pair that it begins.
 bool Slant::Solver::vees_follow_line(int square) {
-    const Slash slash = soln_[square];
+    const Slash slash = lines_[square];
     const Point at = places_[square];
-    const int w = soln_.w();
+    const int w = size_.w;
     bool changed = false;
     if (at.x > 0)
         changed |= narrow(square - 1, ALL_VEES & ~right_vee(slash));
@@ -250,7 +249,7 @@ bool Slant::Solver::vees_follow_line(int square) {
         changed |= narrow(square, ALL_VEES & ~right_vee(opposite(slash)));
     if (at.y > 0)
         changed |= narrow(square - w, ALL_VEES & ~down_vee(slash));
-    if (at.y + 1 < soln_.h())
+    if (at.y + 1 < size_.h)
         changed |= narrow(square, ALL_VEES & ~down_vee(opposite(slash)));
     return changed;
 }
@@ -259,12 +258,12 @@ bool Slant::Solver::vees_follow_line(int square) {
 bool Slant::Solver::equate_if_no_vee(int square) {
     const Point at = places_[square];
     bool changed = false;
-    if (at.x + 1 < soln_.w() && (vees_[square] & RIGHT_VEES) == 0 &&
-        !std::exchange(equated_right_[square], true))
+    if (at.x + 1 < size_.w && (vees_[square] & RIGHT_VEES) == 0 &&
+        !std::exchange(pairs_[square].equated_right, true))
         changed |= equate(square, square + 1, Slash::none);
-    if (at.y + 1 < soln_.h() && (vees_[square] & DOWN_VEES) == 0 &&
-        !std::exchange(equated_down_[square], true))
-        changed |= equate(square, square + soln_.w(), Slash::none);
+    if (at.y + 1 < size_.h && (vees_[square] & DOWN_VEES) == 0 &&
+        !std::exchange(pairs_[square].equated_down, true))
+        changed |= equate(square, square + size_.w, Slash::none);
     return changed;
 }
 
@@ -272,8 +271,8 @@ bool Slant::Solver::equate_if_no_vee(int square) {
 /// right with the lower left's, and its pair below with the upper right's. A V touches the vertex with both
 /// its lines or with neither. `vertex` is given as the square below right of it.
 bool Slant::Solver::vees_follow_clue(int vertex) {
-    const int top_left = vertex - soln_.w() - 1;
-    const int top_right = vertex - soln_.w();
+    const int top_left = vertex - size_.w - 1;
+    const int top_right = vertex - size_.w;
     const int bottom_left = vertex - 1;
     const auto narrow_both = [&](int far, int near_allowed, int far_allowed) {
         const bool changed = narrow(top_left, near_allowed);
@@ -305,40 +304,47 @@ bool Slant::Solver::vees_follow_clue(int vertex) {
 /// A pair that has lost a V matters to itself once it has none `left`, and to a clue 2 whose vertex it
 /// faces another pair across, once the two differ.
 void Slant::Solver::recheck_lost_vees(int square, int lost, int left) {
-    const Point at = places_[square];
-    const auto recheck_clue = [&](Point vertex, int facing, int vees) {
-        if (soln_.contains(vertex) && inner_clue_[soln_.index(vertex)] == 2 &&
-            (vees_[facing] & vees) != (left & vees))
-            vees_due_.insert(soln_.index(vertex));
+    const int w = size_.w;
+    const bool has_right = places_[square].x + 1 < w;
+    const bool has_below = places_[square].y + 1 < size_.h;
+    // A vertex as the square below right of it, and the pair that faces this one across it.
+    const auto recheck_clue = [&](int vertex, int facing, int vees) {
+        if (inner_clue_[vertex] == 2 && (vees_[facing] & vees) != (left & vees))
+            vees_due_.insert(vertex);
     };
     if ((lost & RIGHT_VEES) != 0) {
-        recheck_clue(at + Point{1, 1}, square + soln_.w(), RIGHT_VEES);
-        recheck_clue(at + STEP_RIGHT, square - soln_.w(), RIGHT_VEES);
+        if (has_below)
+            recheck_clue(square + w + 1, square + w, RIGHT_VEES);
+        recheck_clue(square + 1, square - w, RIGHT_VEES);
     }
     if ((lost & DOWN_VEES) != 0) {
-        recheck_clue(at + Point{1, 1}, square + 1, DOWN_VEES);
-        recheck_clue(at + STEP_DOWN, square - 1, DOWN_VEES);
+        if (has_right)
+            recheck_clue(square + w + 1, square + 1, DOWN_VEES);
+        recheck_clue(square + w, square - 1, DOWN_VEES);
     }
-    if (((lost & RIGHT_VEES) != 0 && (left & RIGHT_VEES) == 0) ||
-        ((lost & DOWN_VEES) != 0 && (left & DOWN_VEES) == 0))
+    if (((lost & RIGHT_VEES) != 0 && (left & RIGHT_VEES) == 0) || ((lost & DOWN_VEES) != 0 && (left & DOWN_VEES) == 0))
         vees_due_.insert(square);
 }
 
 void Slant::Solver::fill_square(int square, Slash slash) {
-    soln_[square] = slash;
+    lines_[square] = slash;
     --empty_;
     vees_due_.insert(square);
-    record_line(class_of(square), slash);
+    record_line(next_square_[square] == square ? square : class_of(square), slash);
 
     const int corner = corners_[square];
     const bool back = slash == Slash::back;
-    for (const int vertex : {corner, corner + 1, corner + row_, corner + row_ + 1}) {
-        --tallies_[vertex].open;
+    const auto leave = [&](int vertex, bool touched) {
+        Tally& tally = tallies_[vertex];
+        --tally.open;
+        tally.needed -= touched;
         if (clue_[vertex] >= 0)
             clues_due_.insert(vertex);
-    }
-    --tallies_[back ? corner : corner + 1].needed;
-    --tallies_[back ? corner + row_ + 1 : corner + row_].needed;
+    };
+    leave(corner, back);
+    leave(corner + 1, !back);
+    leave(corner + row_, !back);
+    leave(corner + row_ + 1, back);
 
     merge_vertices(back ? corner : corner + 1, back ? corner + row_ + 1 : corner + row_);
     decr_exits(back ? corner + 1 : corner);
@@ -420,7 +426,7 @@ void Slant::Solver::recheck_squares_round_tree(int vertex, const auto& test) {
         for (int i = 0; i < round.places; ++i) {
             const int square = round.squares[i];
             // The four corners add up to twice the top left one, plus a row and one.
-            if (soln_[square] == Slash::none && test(2 * corners_[square] + row_ + 1 - member))
+            if (lines_[square] == Slash::none && test(2 * corners_[square] + row_ + 1 - member))
                 squares_due_.insert(square);
         }
     });
@@ -433,18 +439,18 @@ void Slant::Solver::recheck_squares_facing_dead_ends(int vertex) {
 
 void Slant::Solver::recheck_squares_of_class(int square) {
     for_each_member(next_square_, square, [&](int member) {
-        if (soln_[member] == Slash::none)
+        if (lines_[member] == Slash::none)
             squares_due_.insert(member);
     });
 }
 
 void Slant::Solver::recheck_clues_round_class(int square) {
     for_each_member(next_square_, square, [&](int member) {
-        if (soln_[member] != Slash::none)
+        if (lines_[member] != Slash::none)
             return;
         const int corner = corners_[member];
         for (const int vertex : {corner, corner + 1, corner + row_, corner + row_ + 1}) {
-            may_pair_[vertex] = true;
+            tallies_[vertex].may_pair = true;
             if (clue_[vertex] >= 0)
                 clues_due_.insert(vertex);
         }

@@ -46,6 +46,13 @@ private:
     struct Tally {
         int open = 0;    ///< The empty squares.
         int needed = 0;  ///< How many lines must still touch the vertex.
+        bool may_pair = false;  ///< Whether two squares round it may have been put in one class.
+    };
+
+    /// What the V pass has done with a square.
+    struct Pairs {
+        bool lines_followed = false;  ///< Taken in its line, once filled.
+        bool equated_right = false, equated_down = false;  ///< Equated with its neighbour, once there was no V.
     };
 
     /// The empty squares round a clue, at their places in the circle, and how many must touch it.
@@ -142,10 +149,12 @@ private:
     int root_of(int vertex) { return dsf_canonify(connected_, vertex); }
     int class_of(int square) { return dsf_canonify(equiv_, square); }
 
+    Size size_;
+    int row_;  ///< Vertices in a row.
     bool hard_ = false;
     bool contradiction_ = false;
-    int row_;  ///< Vertices in a row.
-    Grid<Slash> soln_;
+    Grid<Slash> soln_;          ///< A copy of the lines at the end of a run.
+    std::vector<Slash> lines_;  ///< By square.
     int empty_ = 0;  ///< Squares without a line.
 
     std::vector<int> clue_;  ///< By vertex, or -1.
@@ -161,8 +170,7 @@ private:
     std::vector<int> next_square_;  ///< Each square's class as a circular list.
 
     std::vector<Vees> vees_;
-    Grid<bool> lines_followed_;                ///< The filled squares whose lines the Vs have taken in.
-    Grid<bool> equated_right_, equated_down_;  ///< The pairs without a V, once their squares are equated.
+    std::vector<Pairs> pairs_;
     std::vector<int> inner_clue_;  ///< By square, the clue at its top left corner if that is inside, or -1.
 
     // Fixed for the size, to spare divisions.
@@ -170,7 +178,6 @@ private:
     std::vector<int> corners_;   ///< Each square's top left vertex; the others follow at +1, +row and +row+1.
     std::vector<bool> borders_;  ///< The vertices on the edge.
 
-    std::vector<bool> may_pair_;  ///< The vertices where two squares round them may be in one class.
 
     Agenda clues_due_;    ///< Vertices, for the clue pass.
     Agenda squares_due_;  ///< Squares, for the square pass.
