@@ -28,12 +28,12 @@ void Slant::Solver::Agenda::insert_all() {
 }
 
 Slant::Solver::Solver(Size size)
-    : size_(size), row_(size.w + 1), soln_(size), lines_(size.area()), clue_(row_ * (size.h + 1)), surroundings_(clue_.size()),
-      tallies_(clue_.size()), connected_(snew_dsf(isize(clue_))), trees_(clue_.size()),
-      next_vertex_(clue_.size()), equiv_(snew_dsf(size.area())), slashval_(size.area()),
-      next_square_(size.area()), vees_(size.area()), pairs_(size.area()),
-      inner_clue_(size.area()), places_(size.area()), corners_(size.area()), borders_(clue_.size()), clues_due_(isize(clue_)), squares_due_(size.area()),
-      vees_due_(size.area()) {
+    : size_(size), row_(size.w + 1), soln_(size), lines_(size.area()), clue_(row_ * (size.h + 1)),
+      surroundings_(clue_.size()), tallies_(clue_.size()), connected_(snew_dsf(isize(clue_))),
+      trees_(clue_.size()), next_vertex_(clue_.size()), equiv_(snew_dsf(size.area())), slashval_(size.area()),
+      next_square_(size.area()), vees_(size.area()), pairs_(size.area()), inner_clue_(size.area()),
+      places_(size.area()), corners_(size.area()), borders_(clue_.size()), clues_due_(isize(clue_)),
+      squares_due_(size.area()), vees_due_(size.area()) {
     for (const Point square : size_.bounds()) {
         places_[size_.index(square)] = square;
         corners_[size_.index(square)] = square.x + square.y * row_;
@@ -54,9 +54,12 @@ Slant::Solver::Solver(Size size)
 Slant::Solver::Verdict Slant::Solver::slant_solve(const Clues& clues, Difficulty difficulty) {
     hard_ = difficulty == Difficulty::hard;
     start(clues);
-    for (bool progress = true; progress && !contradiction_;)
+    for (bool progress = true; progress && !contradiction_ && empty_ > 0;)
         progress = clue_pass() || square_pass() || (hard_ && vee_pass());
 
+    // On a full board only a clue that was not looked at since its last square filled can still be broken.
+    if (empty_ == 0)
+        clue_pass();
     if (contradiction_)
         return Verdict::contradiction;
     std::ranges::copy(lines_, soln_.begin());
@@ -85,7 +88,8 @@ void Slant::Solver::start(const Clues& clues) {
         const std::optional<int> clue = given[vertex];
         clue_[vertex] = clue.value_or(-1);
         trees_[vertex] = {.exits = clue.value_or(4), .border = borders_[vertex]};
-        tallies_[vertex] = {.open = surroundings_[vertex].places, .needed = clue.value_or(0), .may_pair = false};
+        tallies_[vertex] = {
+            .open = surroundings_[vertex].places, .needed = clue.value_or(0), .may_pair = false};
         if (clue)
             clues_due_.insert(vertex);
     }
@@ -322,7 +326,8 @@ void Slant::Solver::recheck_lost_vees(int square, int lost, int left) {
             recheck_clue(square + w + 1, square + 1, DOWN_VEES);
         recheck_clue(square + w, square - 1, DOWN_VEES);
     }
-    if (((lost & RIGHT_VEES) != 0 && (left & RIGHT_VEES) == 0) || ((lost & DOWN_VEES) != 0 && (left & DOWN_VEES) == 0))
+    if (((lost & RIGHT_VEES) != 0 && (left & RIGHT_VEES) == 0) ||
+        ((lost & DOWN_VEES) != 0 && (left & DOWN_VEES) == 0))
         vees_due_.insert(square);
 }
 

@@ -44,15 +44,16 @@ private:
 
     /// What a clue still asks of the squares round it, kept up to date as they fill.
     struct Tally {
-        int open = 0;    ///< The empty squares.
-        int needed = 0;  ///< How many lines must still touch the vertex.
+        int open = 0;           ///< The empty squares.
+        int needed = 0;         ///< How many lines must still touch the vertex.
         bool may_pair = false;  ///< Whether two squares round it may have been put in one class.
     };
 
     /// What the V pass has done with a square.
     struct Pairs {
         bool lines_followed = false;  ///< Taken in its line, once filled.
-        bool equated_right = false, equated_down = false;  ///< Equated with its neighbour, once there was no V.
+        bool equated_right = false,
+             equated_down = false;  ///< Equated with its neighbour, once there was no V.
     };
 
     /// The empty squares round a clue, at their places in the circle, and how many must touch it.
@@ -155,7 +156,7 @@ private:
     bool contradiction_ = false;
     Grid<Slash> soln_;          ///< A copy of the lines at the end of a run.
     std::vector<Slash> lines_;  ///< By square.
-    int empty_ = 0;  ///< Squares without a line.
+    int empty_ = 0;             ///< Squares without a line.
 
     std::vector<int> clue_;  ///< By vertex, or -1.
     std::vector<Surroundings> surroundings_;
@@ -177,7 +178,6 @@ private:
     std::vector<Point> places_;  ///< Of each square.
     std::vector<int> corners_;   ///< Each square's top left vertex; the others follow at +1, +row and +row+1.
     std::vector<bool> borders_;  ///< The vertices on the edge.
-
 
     Agenda clues_due_;    ///< Vertices, for the clue pass.
     Agenda squares_due_;  ///< Squares, for the square pass.
