@@ -31,12 +31,14 @@ Slant::Solver::Solver(Size size)
     : size_(size), row_(size.w + 1), soln_(size), lines_(size.area()), clue_(row_ * (size.h + 1)),
       surroundings_(clue_.size()), tallies_(clue_.size()), connected_(snew_dsf(isize(clue_))),
       trees_(clue_.size()), next_vertex_(clue_.size()), equiv_(snew_dsf(size.area())), slashval_(size.area()),
-      next_square_(size.area()), vees_(size.area()), pairs_(size.area()), inner_clue_(size.area()),
-      places_(size.area()), corners_(size.area()), borders_(clue_.size()), clues_due_(isize(clue_)),
-      squares_due_(size.area()), vees_due_(size.area()) {
+      next_square_(size.area()), vees_(size.area()), pairs_(size.area()), inner_clue_(size.area(), -1),
+      places_(size.area()), corners_(size.area()), borders_(clue_.size()), inner_squares_(clue_.size(), -1),
+      clues_due_(isize(clue_)), squares_due_(size.area()), vees_due_(size.area()) {
     for (const Point square : size_.bounds()) {
         places_[size_.index(square)] = square;
         corners_[size_.index(square)] = square.x + square.y * row_;
+        if (square.x > 0 && square.y > 0)
+            inner_squares_[corners_[size_.index(square)]] = size_.index(square);
     }
     const Size vertices{row_, size.h + 1};
     for (const Point vertex : vertices.bounds()) {
@@ -92,12 +94,11 @@ void Slant::Solver::start(const Clues& clues) {
             .open = surroundings_[vertex].places, .needed = clue.value_or(0), .may_pair = false};
         if (clue)
             clues_due_.insert(vertex);
-    }
-    for (int square = 0; square < size_.area(); ++square) {
-        const int clue = places_[square].x > 0 && places_[square].y > 0 ? clue_[corners_[square]] : -1;
-        inner_clue_[square] = clue;
-        if (clue > 0 && clue < 4)
-            vees_due_.insert(square);
+        if (const int square = inner_squares_[vertex]; square >= 0) {
+            inner_clue_[square] = clue_[vertex];
+            if (clue > 0 && clue < 4)
+                vees_due_.insert(square);
+        }
     }
 }
 
@@ -379,15 +380,16 @@ void Slant::Solver::merge_vertices(int a, int b) {
         recheck_squares_facing_dead_ends(root);
 }
 
-/// A clue's exits were counted exactly from the start.
+/// A clue's exits were counted exactly from the start. Those of a tree that reaches the border, and so never
+/// shuts off, and all of them at Easy, are never asked for.
 void Slant::Solver::decr_exits(int vertex) {
-    if (clue_[vertex] >= 0)
+    if (clue_[vertex] >= 0 || borders_[vertex] || !hard_)
         return;
     const int root = root_of(vertex);
     Tree& tree = trees_[root];
     const bool was_dead = tree.is_dead_end();
     --tree.exits;
-    if (hard_ && !was_dead && tree.is_dead_end())
+    if (!was_dead && tree.is_dead_end())
         recheck_squares_facing_dead_ends(root);
 }
 

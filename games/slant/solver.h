@@ -178,6 +178,8 @@ private:
     std::vector<Point> places_;  ///< Of each square.
     std::vector<int> corners_;   ///< Each square's top left vertex; the others follow at +1, +row and +row+1.
     std::vector<bool> borders_;  ///< The vertices on the edge.
+    std::vector<int>
+        inner_squares_;  ///< By vertex, the square below right of it if the vertex is inside, or -1.
 
     Agenda clues_due_;    ///< Vertices, for the clue pass.
     Agenda squares_due_;  ///< Squares, for the square pass.

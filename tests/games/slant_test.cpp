@@ -1,5 +1,7 @@
 #include "games/slant/slant.h"
 
+#include "core/dsf.h"
+#include "games/common/clues.h"
 #include "games/common/tiling.h"
 #include "games/slant/solver.h"
 #include "tests/support/testing.h"
@@ -79,6 +81,50 @@ TEST(Slant, HardPuzzlesNeedTheHardRulesWhichFindTheGeneratorsSolution) {
         EXPECT_EQ(solver.slant_solve(*clues, Slant::Difficulty::easy), Verdict::unfinished);
         EXPECT_EQ(solver.slant_solve(*clues, Slant::Difficulty::hard), Verdict::solved);
         EXPECT_EQ(Slant::encode_solution(solver.soln()), puzzle.aux);
+    }
+}
+
+/// Whether the lines fill the board, meet every clue and close no loop.
+bool is_answer(const Grid<Slant::Slash>& soln, const Slant::Clues& clues) {
+    for (const Point vertex : clues.points())
+        if (clues[vertex] && *clues[vertex] != Slant::vertex_degree(soln, vertex))
+            return false;
+    Dsf corners = snew_dsf(clues.area());
+    for (const Point square : soln.points()) {
+        if (soln[square] == Slant::Slash::none)
+            return false;
+        const Slant::Ends ends = Slant::ends_of(square, soln[square]);
+        if (!dsf_merge(corners, clues.index(ends.top), clues.index(ends.bottom)))
+            return false;
+    }
+    return true;
+}
+
+/// The solver keeps its counts and its lists of places to look at from one run to the next. No run may
+/// depend on those before it, and whatever the clues, even broken ones, a board that it calls solved is one.
+TEST(Slant, EachSolveStandsAloneAndFindsOnlyAnswers) {
+    using Verdict = Slant::Solver::Verdict;
+    RandomState rs = random_new("alone");
+    for (const auto& [w, h] : {std::pair{2, 2}, {3, 2}, {4, 4}, {6, 5}}) {
+        const Slant::Params params{w, h, Slant::Difficulty::hard};
+        Slant::Solver reused({w, h});
+        for (int i = 0; i < 40; ++i) {
+            Slant::Clues clues = *Slant::parse_desc(params, Slant::new_game_desc(params, rs).desc)->clues;
+            for (int change = 0; change < 6; ++change) {
+                // Take a clue away, or put in one that may well be wrong.
+                const Point vertex = clues.point(random_upto(rs, clues.area()));
+                clues[vertex] = random_upto(rs, 2) == 0 ? std::nullopt : std::optional(random_upto(rs, 5));
+                for (const Slant::Difficulty diff : {Slant::Difficulty::easy, Slant::Difficulty::hard}) {
+                    const Verdict verdict = reused.slant_solve(clues, diff);
+                    Slant::Solver fresh({w, h});
+                    ASSERT_EQ(fresh.slant_solve(clues, diff), verdict);
+                    if (verdict == Verdict::solved) {
+                        EXPECT_EQ(fresh.soln(), reused.soln());
+                        EXPECT_TRUE(is_answer(reused.soln(), clues)) << encode_digit_clues(clues);
+                    }
+                }
+            }
+        }
     }
 }
 
