@@ -32,8 +32,8 @@ Slant::Solver::Solver(Size size)
       surroundings_(clue_.size()), tallies_(clue_.size()), connected_(snew_dsf(isize(clue_))),
       trees_(clue_.size()), next_vertex_(clue_.size()), equiv_(snew_dsf(size.area())), slashval_(size.area()),
       next_square_(size.area()), vees_(size.area()), pairs_(size.area()), inner_clue_(size.area(), -1),
-      places_(size.area()), corners_(size.area()), borders_(clue_.size()), inner_squares_(clue_.size(), -1),
-      clues_due_(isize(clue_)), squares_due_(size.area()), vees_due_(size.area()) {
+      places_(size.area()), corners_(size.area()), inner_squares_(clue_.size(), -1), clues_due_(isize(clue_)),
+      squares_due_(size.area()), vees_due_(size.area()) {
     for (const Point square : size_.bounds()) {
         places_[size_.index(square)] = square;
         corners_[size_.index(square)] = square.x + square.y * row_;
@@ -42,7 +42,7 @@ Slant::Solver::Solver(Size size)
     }
     const Size vertices{row_, size.h + 1};
     for (const Point vertex : vertices.bounds()) {
-        borders_[vertices.index(vertex)] = !vertices.bounds().inset(1).contains(vertex);
+        surroundings_[vertices.index(vertex)].border = !vertices.bounds().inset(1).contains(vertex);
         Surroundings& round = surroundings_[vertices.index(vertex)];
         for (const auto& [offset, touching] : QUADRANTS) {
             if (size_.contains(vertex + offset)) {
@@ -89,9 +89,9 @@ void Slant::Solver::start(const Clues& clues) {
     for (int vertex = 0; vertex < isize(clue_); ++vertex) {
         const std::optional<int> clue = given[vertex];
         clue_[vertex] = clue.value_or(-1);
-        trees_[vertex] = {.exits = clue.value_or(4), .border = borders_[vertex]};
-        tallies_[vertex] = {
-            .open = surroundings_[vertex].places, .needed = clue.value_or(0), .may_pair = false};
+        const Surroundings& round = surroundings_[vertex];
+        trees_[vertex] = {.exits = clue.value_or(4), .border = round.border};
+        tallies_[vertex] = {.open = round.places, .needed = clue.value_or(0), .may_pair = false};
         if (clue)
             clues_due_.insert(vertex);
         if (const int square = inner_squares_[vertex]; square >= 0) {
@@ -112,7 +112,7 @@ bool Slant::Solver::clue_pass() {
 }
 
 /// If all of a clue's empty squares must touch it, or none may, fills them.
-bool Slant::Solver::meet_clue(int vertex) {
+inline bool Slant::Solver::meet_clue(int vertex) {
     const Tally tally = tallies_[vertex];
     const bool pairs_matter = hard_ && tally.open >= 2 && tallies_[vertex].may_pair;
     if (!pairs_matter) {
@@ -144,7 +144,7 @@ bool Slant::Solver::meet_clue(int vertex) {
     return false;
 }
 
-Slant::Solver::Ring Slant::Solver::ring_around(int vertex) const {
+inline Slant::Solver::Ring Slant::Solver::ring_around(int vertex) const {
     Ring ring{.count = tallies_[vertex].open, .needed = tallies_[vertex].needed};
     const Surroundings& round = surroundings_[vertex];
     for (int i = 0; i < round.places; ++i)
@@ -197,7 +197,7 @@ bool Slant::Solver::square_pass() {
 }
 
 /// Fills an empty square if one of its lines is ruled out.
-bool Slant::Solver::settle_square(int square) {
+inline bool Slant::Solver::settle_square(int square) {
     if (lines_[square] != Slash::none)
         return false;
     const bool not_back = is_ruled_out(square, Slash::back);
@@ -209,7 +209,7 @@ bool Slant::Solver::settle_square(int square) {
     return true;
 }
 
-bool Slant::Solver::is_ruled_out(int square, Slash slash) {
+inline bool Slant::Solver::is_ruled_out(int square, Slash slash) {
     const int corner = corners_[square];
     const int top = root_of(slash == Slash::back ? corner : corner + 1);
     const int bottom = root_of(slash == Slash::back ? corner + row_ + 1 : corner + row_);
@@ -230,7 +230,7 @@ bool Slant::Solver::vee_pass() {
     return changed;
 }
 
-bool Slant::Solver::look_at_vees(int square) {
+inline bool Slant::Solver::look_at_vees(int square) {
     bool changed = false;
     if (lines_[square] != Slash::none && !pairs_[square].lines_followed) {
         pairs_[square].lines_followed = true;
@@ -260,7 +260,7 @@ bool Slant::Solver::vees_follow_line(int square) {
 }
 
 /// Once equated, a pair stays so.
-bool Slant::Solver::equate_if_no_vee(int square) {
+inline bool Slant::Solver::equate_if_no_vee(int square) {
     const Point at = places_[square];
     bool changed = false;
     if (at.x + 1 < size_.w && (vees_[square] & RIGHT_VEES) == 0 &&
@@ -382,8 +382,8 @@ void Slant::Solver::merge_vertices(int a, int b) {
 
 /// A clue's exits were counted exactly from the start. Those of a tree that reaches the border, and so never
 /// shuts off, and all of them at Easy, are never asked for.
-void Slant::Solver::decr_exits(int vertex) {
-    if (clue_[vertex] >= 0 || borders_[vertex] || !hard_)
+inline void Slant::Solver::decr_exits(int vertex) {
+    if (clue_[vertex] >= 0 || surroundings_[vertex].border || !hard_)
         return;
     const int root = root_of(vertex);
     Tree& tree = trees_[root];
@@ -420,7 +420,7 @@ bool Slant::Solver::equate(int a, int b, Slash known) {
     return true;
 }
 
-void Slant::Solver::record_line(int root, Slash slash) {
+inline void Slant::Solver::record_line(int root, Slash slash) {
     if (std::exchange(slashval_[root], slash) != slash && next_square_[root] != root)
         recheck_squares_of_class(root);
 }

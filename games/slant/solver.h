@@ -40,6 +40,7 @@ private:
         int places = 0;
         std::array<int, 4> squares{};
         std::array<Slash, 4> touching{};  ///< The line in each square that would touch the vertex.
+        bool border = false;              ///< Whether the vertex is on the edge.
     };
 
     /// What a clue still asks of the squares round it, kept up to date as they fill.
@@ -81,7 +82,7 @@ private:
 
         void clear() { std::ranges::fill(words_, 0); }
         void insert_all();
-        void insert(int place) { words_[place / WORD_BITS] |= Word{1} << place % WORD_BITS; }
+        void insert(std::size_t place) { words_[place / WORD_BITS] |= Word{1} << place % WORD_BITS; }
 
         /// Takes out and visits each place while `bool visit(place)` says to go on. A place put back on
         /// the agenda during the sweep is reached in it if it lies ahead, and waits for the next if not.
@@ -177,7 +178,6 @@ private:
     // Fixed for the size, to spare divisions.
     std::vector<Point> places_;  ///< Of each square.
     std::vector<int> corners_;   ///< Each square's top left vertex; the others follow at +1, +row and +row+1.
-    std::vector<bool> borders_;  ///< The vertices on the edge.
     std::vector<int>
         inner_squares_;  ///< By vertex, the square below right of it if the vertex is inside, or -1.
 
