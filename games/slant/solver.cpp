@@ -42,8 +42,8 @@ Slant::Solver::Solver(Size size)
     }
     const Size vertices{row_, size.h + 1};
     for (const Point vertex : vertices.bounds()) {
-        surroundings_[vertices.index(vertex)].border = !vertices.bounds().inset(1).contains(vertex);
         Surroundings& round = surroundings_[vertices.index(vertex)];
+        round.border = !vertices.bounds().inset(1).contains(vertex);
         for (const auto& [offset, touching] : QUADRANTS) {
             if (size_.contains(vertex + offset)) {
                 round.squares[round.places] = size_.index(vertex + offset);
@@ -114,7 +114,7 @@ bool Slant::Solver::clue_pass() {
 /// If all of a clue's empty squares must touch it, or none may, fills them.
 inline bool Slant::Solver::meet_clue(int vertex) {
     const Tally tally = tallies_[vertex];
-    const bool pairs_matter = hard_ && tally.open >= 2 && tallies_[vertex].may_pair;
+    const bool pairs_matter = hard_ && tally.open >= 2 && tally.may_pair;
     if (!pairs_matter) {
         // Then the ring is needed only to fill its squares, or to equate the last two.
         if (tally.needed < 0 || tally.open < tally.needed) {

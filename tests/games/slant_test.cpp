@@ -100,10 +100,23 @@ bool is_answer(const Grid<Slant::Slash>& soln, const Slant::Clues& clues) {
     return true;
 }
 
+/// Solves with a solver that has run before and with a new one, at both levels.
+void expect_same_as_new(Slant::Solver& reused, const Slant::Clues& clues) {
+    using Verdict = Slant::Solver::Verdict;
+    for (const Slant::Difficulty diff : {Slant::Difficulty::easy, Slant::Difficulty::hard}) {
+        const Verdict verdict = reused.slant_solve(clues, diff);
+        Slant::Solver fresh({clues.w() - 1, clues.h() - 1});
+        ASSERT_EQ(fresh.slant_solve(clues, diff), verdict) << encode_digit_clues(clues);
+        if (verdict == Verdict::solved) {
+            EXPECT_EQ(fresh.soln(), reused.soln());
+            EXPECT_TRUE(is_answer(reused.soln(), clues)) << encode_digit_clues(clues);
+        }
+    }
+}
+
 /// The solver keeps its counts and its lists of places to look at from one run to the next. No run may
 /// depend on those before it, and whatever the clues, even broken ones, a board that it calls solved is one.
 TEST(Slant, EachSolveStandsAloneAndFindsOnlyAnswers) {
-    using Verdict = Slant::Solver::Verdict;
     RandomState rs = random_new("alone");
     for (const auto& [w, h] : {std::pair{2, 2}, {3, 2}, {4, 4}, {6, 5}}) {
         const Slant::Params params{w, h, Slant::Difficulty::hard};
@@ -114,15 +127,7 @@ TEST(Slant, EachSolveStandsAloneAndFindsOnlyAnswers) {
                 // Take a clue away, or put in one that may well be wrong.
                 const Point vertex = clues.point(random_upto(rs, clues.area()));
                 clues[vertex] = random_upto(rs, 2) == 0 ? std::nullopt : std::optional(random_upto(rs, 5));
-                for (const Slant::Difficulty diff : {Slant::Difficulty::easy, Slant::Difficulty::hard}) {
-                    const Verdict verdict = reused.slant_solve(clues, diff);
-                    Slant::Solver fresh({w, h});
-                    ASSERT_EQ(fresh.slant_solve(clues, diff), verdict);
-                    if (verdict == Verdict::solved) {
-                        EXPECT_EQ(fresh.soln(), reused.soln());
-                        EXPECT_TRUE(is_answer(reused.soln(), clues)) << encode_digit_clues(clues);
-                    }
-                }
+                expect_same_as_new(reused, clues);
             }
         }
     }
