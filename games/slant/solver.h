@@ -53,8 +53,8 @@ private:
     /// What the V pass has done with a square.
     struct Pairs {
         bool lines_followed = false;  ///< Taken in its line, once filled.
-        bool equated_right = false,
-             equated_down = false;  ///< Equated with its neighbour, once there was no V.
+        /// Equated with its neighbour, once there was no V left.
+        bool equated_right = false, equated_down = false;
     };
 
     /// The empty squares round a clue, at their places in the circle, and how many must touch it.
@@ -178,13 +178,14 @@ private:
     // Fixed for the size, to spare divisions.
     std::vector<Point> places_;  ///< Of each square.
     std::vector<int> corners_;   ///< Each square's top left vertex; the others follow at +1, +row and +row+1.
-    std::vector<int>
-        inner_squares_;  ///< By vertex, the square below right of it if the vertex is inside, or -1.
+    /// By vertex, the square below right of it if the vertex is inside, or -1.
+    std::vector<int> inner_squares_;
 
     Agenda clues_due_;    ///< Vertices, for the clue pass.
     Agenda squares_due_;  ///< Squares, for the square pass.
-    Agenda vees_due_;  ///< Squares, for the V pass: one that has filled, one whose pair to the right or below
-                       ///< has lost its last V, or one whose top left corner has a clue that compares pairs.
+    /// Squares, for the V pass: one that has filled, one whose pair to the right or below has lost its last
+    /// V, or one whose top left corner has a clue that compares the pairs round it.
+    Agenda vees_due_;
 };
 
 }  // namespace corvinta
