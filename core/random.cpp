@@ -65,21 +65,6 @@ void random_skip(RandomState& rs, int bytes) {
     rs.output_pos = last % DIGEST_SIZE + 1;
 }
 
-int random_upto(RandomState& rs, int limit) {
-    CORVINTA_ASSERT(limit > 0);
-    // Three spare bits keep the share of rejected draws under an eighth.
-    const auto choices = static_cast<std::uint32_t>(limit);
-    const int bits = static_cast<int>(std::bit_width(choices)) + 3;
-    CORVINTA_ASSERT(bits < 32);
-
-    const std::uint32_t divisor = (std::uint32_t{1} << bits) / choices;
-    for (;;) {
-        const std::uint32_t value = random_bits(rs, bits);
-        if (value < choices * divisor)
-            return static_cast<int>(value / divisor);
-    }
-}
-
 std::string random_state_encode(const RandomState& rs) {
     const std::array position{static_cast<std::uint8_t>(rs.output_pos)};
     return bin2hex(rs.seed_block) + bin2hex(rs.output_block) + bin2hex(position);

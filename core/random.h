@@ -4,8 +4,12 @@
 // the order of a call's arguments open.
 #pragma once
 
+#include "core/assert.h"
 #include "core/sha1.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <ranges>
 #include <string>
 #include <string_view>
@@ -24,6 +28,21 @@ inline RandomState random_new(std::string_view seed) {
     return random_new(bytes_of(seed));
 }
 
+namespace detail {
+
+/// For each divisor d up to 16, 2^35 / d rounded up. A value v below 2^31 times it, shifted down by 35, is
+/// v / d exactly: the rounding adds less than v * 15 / (d * 2^35) < 1 / d, too little to reach the next
+/// multiple of d.
+inline constexpr int RECIPROCAL_BITS = 35;
+inline constexpr std::array<std::uint64_t, 17> RECIPROCALS = [] {
+    std::array<std::uint64_t, 17> reciprocals{};
+    for (std::uint64_t d = 1; d < reciprocals.size(); ++d)
+        reciprocals[d] = ((std::uint64_t{1} << RECIPROCAL_BITS) + d - 1) / d;
+    return reciprocals;
+}();
+
+}  // namespace detail
+
 /// Up to 32 bits. Whole bytes are used up, however few bits are asked for.
 std::uint32_t random_bits(RandomState& rs, int bits);
 
@@ -31,7 +50,24 @@ std::uint32_t random_bits(RandomState& rs, int bits);
 void random_skip(RandomState& rs, int bytes);
 
 /// A uniform value from 0 to `limit` - 1, for 1 <= limit < 2^28. A limit of 1 still draws.
-int random_upto(RandomState& rs, int limit);
+///
+/// Inline, since some generators draw in their innermost loops.
+inline int random_upto(RandomState& rs, int limit) {
+    CORVINTA_ASSERT(limit > 0);
+    // Three spare bits keep the share of rejected draws under an eighth. They also keep the divisor between
+    // 8 and 16, so that dividing by it can be a multiplication by its reciprocal.
+    const auto choices = static_cast<std::uint32_t>(limit);
+    const int bits = static_cast<int>(std::bit_width(choices)) + 3;
+    CORVINTA_ASSERT(bits < 32);
+
+    const std::uint32_t divisor = (std::uint32_t{1} << bits) / choices;
+    for (;;) {
+        const std::uint32_t value = random_bits(rs, bits);
+        if (value < choices * divisor)
+            return static_cast<int>(std::uint64_t{value} * detail::RECIPROCALS[divisor] >>
+                                    detail::RECIPROCAL_BITS);
+    }
+}
 
 std::string random_state_encode(const RandomState& rs);
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <numeric>
 
 namespace corvinta {
@@ -88,6 +89,32 @@ TEST(Random, DrawsWholeBytesFromSuccessiveDigests) {
     rs.seed_block = {0xFF, 0xFF, 7};
     rs.output_pos = 20;
     EXPECT_EQ(random_bits(rs, 8), SHA_Simple(std::array<std::uint8_t, 40>{0, 0, 8})[0]);
+}
+
+/// Uniform values are divided down by multiplying: they must agree with dividing, up to the widest draws.
+TEST(Random, DividesUniformValuesExactly) {
+    const auto plain_upto = [](RandomState& rs, int limit) {
+        const int bits = static_cast<int>(std::bit_width(static_cast<unsigned>(limit))) + 3;
+        const std::uint32_t divisor = (std::uint32_t{1} << bits) / static_cast<std::uint32_t>(limit);
+        for (;;) {
+            const std::uint32_t value = random_bits(rs, bits);
+            if (value < static_cast<std::uint32_t>(limit) * divisor)
+                return static_cast<int>(value / divisor);
+        }
+    };
+    RandomState rs = random_new("upto");
+    RandomState plain = rs;
+    for (const int limit : {1, 2, 3, 9, 255, 256, 257, 1000, 65535, 65536, 999'999, (1 << 27) + 1,
+                            (1 << 28) - 1, 3 << 26, 5 << 25, 7 << 25}) {
+        for (int i = 0; i < 2000; ++i)
+            ASSERT_EQ(random_upto(rs, limit), plain_upto(plain, limit)) << limit;
+    }
+    for (std::uint32_t divisor = 8; divisor <= 16; ++divisor) {
+        // The largest values that a draw of 31 bits can leave, and those just past each multiple.
+        for (std::uint32_t value = (1U << 31) - 1; value > (1U << 31) - 4000; --value)
+            ASSERT_EQ(std::uint64_t{value} * detail::RECIPROCALS[divisor] >> detail::RECIPROCAL_BITS,
+                      value / divisor);
+    }
 }
 
 TEST(Random, SkipsAsDrawsOfWholeBytesWould) {
