@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include <bit>
+#include <limits>
 #include <numeric>
 
 namespace corvinta {
@@ -31,44 +32,46 @@ std::vector<int> indices(int count) {
     return all;
 }
 
-/// Weights laid end to end, at the leaves of a binary tree in which each node holds the sum of its two
-/// children: changing a weight and finding a position both take one step for each level.
+/// Weights laid end to end in blocks of consecutive squares, each with its sum. Every square that joins a
+/// region changes up to nine weights, which cost three additions each; finding a position walks along the
+/// blocks and then along one block, short steps where a tree's would each wait for memory.
 class CumulativeTable {
 public:
     struct Place {
         int index, offset;
     };
 
-    explicit CumulativeTable(unsigned size)
-        : leaves_(static_cast<int>(std::bit_ceil(size))), sums_(2 * leaves_) {}
+    /// About as many blocks as squares in a block.
+    explicit CumulativeTable(int size)
+        : shift_(static_cast<int>(std::bit_width(static_cast<unsigned>(size)) + 1) / 2), weights_(size),
+          sums_((size >> shift_) + 1) {}
 
-    [[nodiscard]] int total() const { return sums_[1]; }
-    [[nodiscard]] int weight(int index) const { return sums_[leaves_ + index]; }
+    [[nodiscard]] int total() const { return total_; }
+    [[nodiscard]] int weight(int index) const { return weights_[index]; }
 
     void add(int index, int change) {
-        if (change == 0)
-            return;
-        for (int node = leaves_ + index; node > 0; node /= 2)
-            sums_[node] += change;
+        weights_[index] += change;
+        sums_[index >> shift_] += change;
+        total_ += change;
     }
 
     /// The weight that a position below the total falls in, and how far into it.
     [[nodiscard]] Place find(int position) const {
-        int node = 1;
-        while (node < leaves_) {
-            node *= 2;
-            // A mask, not a branch, since either child is as likely.
-            const int left = sums_[node];
-            const int right = -static_cast<int>(left <= position);
-            node += 1 & right;
-            position -= left & right;
-        }
-        return {node - leaves_, position};
+        CORVINTA_ASSERT(position >= 0 && position < total_);
+        int block = 0;
+        for (; position >= sums_[block]; ++block)
+            position -= sums_[block];
+        int index = block << shift_;
+        for (; position >= weights_[index]; ++index)
+            position -= weights_[index];
+        return {index, position};
     }
 
 private:
-    int leaves_;
-    std::vector<int> sums_;  ///< From the root at 1, the children of node i are 2i and 2i + 1.
+    int shift_;  ///< A block holds 2^shift weights.
+    std::vector<int> weights_;
+    std::vector<int> sums_;  ///< By block.
+    int total_ = 0;
 };
 
 /// The places of a square's eight neighbours, in circular order from the left going down first, a bit each.
@@ -90,63 +93,20 @@ constexpr std::array<int, 1U << RING_SIZE> CLAIMS = [] {
     return claims;
 }();
 
-/// The regions around an unassigned square, in increasing order, with their places there.
-class Surroundings {
-public:
-    void clear() { count_ = 0; }
-
-    /// Gives the region one more place, and answers how much that changes the weight of the square.
-    int add(int region, int place) {
-        Neighbour* const end = neighbours_.begin() + count_;
-        Neighbour* at =
-            std::find_if(neighbours_.begin(), end, [&](Neighbour n) { return n.region >= region; });
-        if (at == end || at->region != region) {
-            CORVINTA_ASSERT(count_ < RING_SIZE);
-            std::move_backward(at, end, end + 1);
-            *at = {region, 0};
-            ++count_;
-        }
-        const int before = CLAIMS[at->places];
-        at->places |= 1U << place;
-        return CLAIMS[at->places] - before;
-    }
-
-    /// The regions' claims lie end to end, and the offset falls below their total, the square's weight.
-    [[nodiscard]] int region_at(int offset) const {
-        int i = 0;
-        for (; offset >= CLAIMS[neighbours_.at(i).places]; ++i)
-            offset -= CLAIMS[neighbours_[i].places];
-        CORVINTA_ASSERT(i < count_);
-        return neighbours_[i].region;
-    }
-
-private:
-    struct Neighbour {
-        int region;
-        Places places;
-    };
-
-    std::array<Neighbour, RING_SIZE> neighbours_{};
-    int count_ = 0;
-};
-
 /// Regions grow from random seeds, a square at a time, into squares that they border. The squares are kept
 /// with a frame of squares off the board around them, so that every square on the board has eight neighbours.
 class Growth {
 public:
     explicit Growth(Size size)
-        : size_(size), framed_({size.w + 2, size.h + 2}, OFF_BOARD), table_(framed_.area()),
-          surroundings_(framed_.area()), regions_(size) {
+        : size_(size), framed_({size.w + 2, size.h + 2}, OFF_BOARD), table_(framed_.area()) {
         for (int place = 0; place < RING_SIZE; ++place)
             ring_[place] = framed_.index(RING[place]) - framed_.index({0, 0});
     }
 
     /// Every square, numbered by region.
     const Grid<int>& grow(int n, RandomState& rs) {
-        for (const Point p : size_.bounds()) {
+        for (const Point p : size_.bounds())
             framed_[framed(p)] = UNASSIGNED;
-            surroundings_[framed(p)].clear();
-        }
         free_.resize(size_.area());
         std::iota(free_.begin(), free_.end(), 0);
         for (int region = 0; region < n; ++region) {
@@ -158,45 +118,82 @@ public:
         // Each square's weight comes back to 0 as it is assigned, which leaves the table as it was.
         while (table_.total() > 0) {
             const auto [square, offset] = table_.find(random_upto(rs, table_.total()));
-            assign(square, surroundings_[square].region_at(offset));
+            assign(square, region_at(square, offset));
         }
 
-        for (const Point p : size_.bounds())
-            regions_[p] = framed_[framed(p)];
-        CORVINTA_ASSERT(regions_.count(UNASSIGNED) == 0);
-        Map::renumber(regions_);
+        // Numbered afresh by their first squares, row by row.
+        numbers_.assign(n, UNASSIGNED);
+        int count = 0;
+        for (const Point p : size_.bounds()) {
+            const int region = framed_[framed(p)];
+            CORVINTA_ASSERT(region != UNASSIGNED);
+            if (numbers_[region] == UNASSIGNED)
+                numbers_[region] = count++;
+            regions_[p] = numbers_[region];
+        }
         return regions_;
     }
 
 private:
     static constexpr int OFF_BOARD = -2;
+    /// The steps to a square's neighbours, as differences of index.
+    using Ring = std::array<int, RING_SIZE>;
     static constexpr std::array<Point, RING_SIZE> RING{
         {{-1, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}}};
 
     [[nodiscard]] int framed(Point p) const { return framed_.index(p + Point{1, 1}); }
 
-    /// To a square on the board, whose neighbours all lie in the frame.
+    /// Where the squares around a square on the board hold this value.
+    static Places places(const int* centre, const Ring& ring, int value) {
+        Places places = 0;
+#pragma GCC unroll 8
+        for (int place = 0; place < RING_SIZE; ++place)
+            places |= static_cast<Places>(centre[ring[place]] == value) << place;
+        return places;
+    }
+
+    /// The claims of the regions around an unassigned square lie end to end, lowest region first, and the
+    /// offset falls below their total, the square's weight.
+    [[nodiscard]] int region_at(int square, int offset) const {
+        const Ring ring = ring_;  // A local copy, which no store can be thought to change.
+        const int* const centre = framed_.begin() + square;
+        for (int previous = UNASSIGNED;;) {
+            int region = std::numeric_limits<int>::max();
+            for (const int step : ring)
+                if (centre[step] > previous)
+                    region = std::min(region, centre[step]);
+            CORVINTA_ASSERT(region != std::numeric_limits<int>::max());
+            const int claim = CLAIMS[places(centre, ring, region)];
+            if (offset < claim)
+                return region;
+            offset -= claim;
+            previous = region;
+        }
+    }
+
+    /// To a square on the board. Of the weights of its unassigned neighbours only the claims of this region
+    /// change.
     void assign(int square, int region) {
-        framed_[square] = region;
+        const Ring ring = ring_;
+        int* const centre = framed_.begin() + square;
+        *centre = region;
         table_.add(square, -table_.weight(square));
-        const int* const centre = &framed_[square];
-        for (int place = 0; place < RING_SIZE; ++place) {
+        for (Places open = places(centre, ring, UNASSIGNED); open != 0; open &= open - 1) {
+            const int place = std::countr_zero(open);
             // The square lies at the opposite place around its neighbour.
-            if (centre[ring_[place]] == UNASSIGNED) {
-                const int neighbour = square + ring_[place];
-                table_.add(neighbour,
-                           surroundings_[neighbour].add(region, (place + RING_SIZE / 2) % RING_SIZE));
-            }
+            const Places after = places(centre + ring[place], ring, region);
+            const Places before = after & ~(1U << (place + RING_SIZE / 2) % RING_SIZE);
+            table_.add(square + ring[place], CLAIMS[after] - CLAIMS[before]);
         }
     }
 
     Size size_;
     Grid<int> framed_;
-    std::array<int, RING_SIZE> ring_{};  ///< The steps to a square's neighbours, as differences of index.
+    Ring ring_{};
     CumulativeTable table_;
-    std::vector<Surroundings> surroundings_;  ///< Of the unassigned squares.
     std::vector<int> free_;
-    Grid<int> regions_;
+    std::vector<int> numbers_;  ///< By region as grown.
+    Grid<int> regions_{size_};
 };
 
 /// Colours a map by backtracking, always going on with a region that has the fewest colours left.
@@ -340,17 +337,22 @@ private:
 Colouring strip_clues(const Colouring& solution, const Map::Graph& graph, Map::Solver& solver,
                       Difficulty difficulty, RandomState& rs) {
     Colouring clues = solution;
+    std::array<int, Map::FOUR> clues_of{};  // By colour.
+    for (const int colour : clues)
+        ++clues_of[colour];
     ColourSwaps swaps(graph, solution);
     std::vector<int> order = indices(isize(clues));
     shuffle(order, rs);
     for (const int region : order) {
         const int colour = clues[region];
-        if (std::ranges::count(clues, colour) == 1)
+        if (clues_of[colour] == 1)
             continue;
         const bool forced = is_forced(graph, clues, region);
         clues[region] = Map::UNCOLOURED;
         if (!forced && (swaps.exist(clues, region) || solver.solve(clues, difficulty) != Verdict::solved))
             clues[region] = colour;
+        else
+            --clues_of[colour];
     }
     return clues;
 }
