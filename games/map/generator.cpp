@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include <bit>
+#include <cstdint>
 #include <limits>
 #include <numeric>
 
@@ -158,11 +159,14 @@ private:
         const Ring ring = ring_;  // A local copy, which no store can be thought to change.
         const int* const centre = framed_.begin() + square;
         for (int previous = UNASSIGNED;;) {
-            int region = std::numeric_limits<int>::max();
+            // Counted without sign, a square at or below the previous region lies far above the rest; so do
+            // the unassigned squares and those off the board at the start. Taking the least needs no branch.
+            std::uint32_t gap = std::numeric_limits<std::uint32_t>::max();
+#pragma GCC unroll 8
             for (const int step : ring)
-                if (centre[step] > previous)
-                    region = std::min(region, centre[step]);
-            CORVINTA_ASSERT(region != std::numeric_limits<int>::max());
+                gap = std::min(gap, static_cast<std::uint32_t>(centre[step] - previous - 1));
+            CORVINTA_ASSERT(gap <= std::numeric_limits<int>::max());
+            const int region = previous + 1 + static_cast<int>(gap);
             const int claim = CLAIMS[places(centre, ring, region)];
             if (offset < claim)
                 return region;
