@@ -1,3 +1,4 @@
+#include "core/dsf.h"
 #include "games/common/clues.h"
 #include "games/slant/solver.h"
 

@@ -29,11 +29,12 @@ void Slant::Solver::Agenda::insert_all() {
 
 Slant::Solver::Solver(Size size)
     : size_(size), row_(size.w + 1), soln_(size), lines_(size.area()), clue_(row_ * (size.h + 1)),
-      surroundings_(clue_.size()), tallies_(clue_.size()), connected_(snew_dsf(isize(clue_))),
-      trees_(clue_.size()), next_vertex_(clue_.size()), equiv_(snew_dsf(size.area())), slashval_(size.area()),
-      next_square_(size.area()), vees_(size.area()), pairs_(size.area()), inner_clue_(size.area(), -1),
-      places_(size.area()), corners_(size.area()), inner_squares_(clue_.size(), -1), clues_due_(isize(clue_)),
-      squares_due_(size.area()), vees_due_(size.area()) {
+      surroundings_(clue_.size()), tallies_(clue_.size()), tree_of_(clue_.size()), tree_size_(clue_.size()),
+      trees_(clue_.size()), next_vertex_(clue_.size()), class_of_(size.area()), class_size_(size.area()),
+      slashval_(size.area()), next_square_(size.area()), vees_(size.area()), pairs_(size.area()),
+      inner_clue_(size.area(), -1), places_(size.area()), corners_(size.area()),
+      inner_squares_(clue_.size(), -1), clues_due_(isize(clue_)), squares_due_(size.area()),
+      vees_due_(size.area()) {
     for (const Point square : size_.bounds()) {
         places_[size_.index(square)] = square;
         corners_[size_.index(square)] = square.x + square.y * row_;
@@ -72,8 +73,10 @@ void Slant::Solver::start(const Clues& clues) {
     contradiction_ = false;
     std::ranges::fill(lines_, Slash::none);
     empty_ = size_.area();
-    dsf_init(connected_);
-    dsf_init(equiv_);
+    std::iota(tree_of_.begin(), tree_of_.end(), 0);
+    std::ranges::fill(tree_size_, 1);
+    std::iota(class_of_.begin(), class_of_.end(), 0);
+    std::ranges::fill(class_size_, 1);
     std::iota(next_vertex_.begin(), next_vertex_.end(), 0);
     std::iota(next_square_.begin(), next_square_.end(), 0);
     std::ranges::fill(slashval_, Slash::none);
@@ -368,13 +371,15 @@ void Slant::Solver::merge_vertices(int a, int b) {
     const Tree joined{.exits = trees_[a].exits + trees_[b].exits - 2,
                       .border = trees_[a].border || trees_[b].border};
     const bool newly_dead = joined.is_dead_end() && !(trees_[a].is_dead_end() && trees_[b].is_dead_end());
-    dsf_merge(connected_, a, b);
-    const int root = root_of(a);
+    const int root = tree_size_[a] >= tree_size_[b] ? a : b;
+    const int gone = root == a ? b : a;
     trees_[root] = joined;
+    tree_size_[root] += tree_size_[gone];
 
     // A square whose corners lie one in each tree can no longer take the line that would join them. Each
-    // such square touches the smaller tree, which is the one whose root gave way.
-    recheck_squares_round_tree(root == a ? b : a, [&](int across) { return root_of(across) == root; });
+    // such square touches the smaller tree, which is the one whose root gives way.
+    recheck_squares_round_tree(gone, [&](int across) { return root_of(across) == root; });
+    for_each_member(next_vertex_, gone, [&](int member) { tree_of_[member] = root; });
     splice(next_vertex_, a, b);
     if (hard_ && newly_dead)
         recheck_squares_facing_dead_ends(root);
@@ -403,14 +408,16 @@ bool Slant::Solver::equate(int a, int b, Slash known) {
 
     const Slash before_a = slashval_[root_a];
     const Slash before_b = slashval_[root_b];
-    dsf_merge(equiv_, a, b);
-    const int root = class_of(root_a);
+    const int root = class_size_[root_a] >= class_size_[root_b] ? root_a : root_b;
+    const int gone = root == root_a ? root_b : root_a;
+    class_size_[root] += class_size_[gone];
     if (known != Slash::none)
         slashval_[root] = known;
 
     // A clue with a square of each class round it may now find an equal pair there. Each such clue is
-    // round the smaller class, which is the one whose root gave way.
-    recheck_clues_round_class(root == root_a ? root_b : root_a);
+    // round the smaller class, which is the one whose root gives way.
+    recheck_clues_round_class(gone);
+    for_each_member(next_square_, gone, [&](int member) { class_of_[member] = root; });
     const Slash now = slashval_[root];
     if (now != Slash::none && now != before_a)
         recheck_squares_of_class(root_a);

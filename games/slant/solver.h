@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/dsf.h"
 #include "games/slant/slant.h"
 
 #include <bit>
@@ -148,8 +147,8 @@ private:
     void recheck_squares_of_class(int square);
     void recheck_clues_round_class(int square);
 
-    int root_of(int vertex) { return dsf_canonify(connected_, vertex); }
-    int class_of(int square) { return dsf_canonify(equiv_, square); }
+    [[nodiscard]] int root_of(int vertex) const { return tree_of_[vertex]; }
+    [[nodiscard]] int class_of(int square) const { return class_of_[square]; }
 
     Size size_;
     int row_;  ///< Vertices in a row.
@@ -163,11 +162,16 @@ private:
     std::vector<Surroundings> surroundings_;
     std::vector<Tally> tallies_;
 
-    Dsf connected_;  ///< Vertices joined by lines.
+    // Every merge walks the smaller class anyway to find what it may have changed, so each member keeps its
+    // root outright, and a merge relabels the smaller class. Its root gives way to the larger one's, and the
+    // first one's on a tie.
+    std::vector<int> tree_of_;    ///< By vertex, the root of the vertices joined to it by lines.
+    std::vector<int> tree_size_;  ///< At roots.
     std::vector<Tree> trees_;
     std::vector<int> next_vertex_;  ///< Each vertex's class as a circular list.
 
-    Dsf equiv_;                     ///< Squares known to hold the same line.
+    std::vector<int> class_of_;     ///< By square, the root of the squares known to hold the same line.
+    std::vector<int> class_size_;   ///< At roots.
     std::vector<Slash> slashval_;   ///< That line, at the root, where it has been recorded.
     std::vector<int> next_square_;  ///< Each square's class as a circular list.
 
