@@ -33,7 +33,9 @@ Slant::Solver::Solver(Size size)
       trees_(clue_.size()), next_vertex_(clue_.size()), class_of_(size.area()), class_size_(size.area()),
       slashval_(size.area()), next_square_(size.area()), vees_(size.area()), pairs_(size.area()),
       inner_clue_(size.area(), -1), places_(size.area()), corners_(size.area()),
-      inner_squares_(clue_.size(), -1), clues_due_(isize(clue_)), squares_due_(size.area()),
+      inner_squares_(clue_.size(), -1), vertex_ids_(clue_.size()), square_ids_(size.area()),
+      first_trees_(clue_.size()), first_tallies_(clue_.size()), clued_(isize(clue_)),
+      vees_first_due_(size.area()), clues_due_(isize(clue_)), squares_due_(size.area()),
       vees_due_(size.area()) {
     for (const Point square : size_.bounds()) {
         places_[size_.index(square)] = square;
@@ -41,6 +43,8 @@ Slant::Solver::Solver(Size size)
         if (square.x > 0 && square.y > 0)
             inner_squares_[corners_[size_.index(square)]] = size_.index(square);
     }
+    std::iota(vertex_ids_.begin(), vertex_ids_.end(), 0);
+    std::iota(square_ids_.begin(), square_ids_.end(), 0);
     const Size vertices{row_, size.h + 1};
     for (const Point vertex : vertices.bounds()) {
         Surroundings& round = surroundings_[vertices.index(vertex)];
@@ -52,6 +56,8 @@ Slant::Solver::Solver(Size size)
             }
         }
     }
+    for (int vertex = 0; vertex < isize(clue_); ++vertex)
+        set_clue(vertex, -1);
 }
 
 Slant::Solver::Verdict Slant::Solver::slant_solve(const Clues& clues, Difficulty difficulty) {
@@ -73,35 +79,41 @@ void Slant::Solver::start(const Clues& clues) {
     contradiction_ = false;
     std::ranges::fill(lines_, Slash::none);
     empty_ = size_.area();
-    std::iota(tree_of_.begin(), tree_of_.end(), 0);
+    std::ranges::copy(vertex_ids_, tree_of_.begin());
     std::ranges::fill(tree_size_, 1);
-    std::iota(class_of_.begin(), class_of_.end(), 0);
+    std::ranges::copy(vertex_ids_, next_vertex_.begin());
+    std::ranges::copy(square_ids_, class_of_.begin());
     std::ranges::fill(class_size_, 1);
-    std::iota(next_vertex_.begin(), next_vertex_.end(), 0);
-    std::iota(next_square_.begin(), next_square_.end(), 0);
+    std::ranges::copy(square_ids_, next_square_.begin());
     std::ranges::fill(slashval_, Slash::none);
     std::ranges::fill(vees_, ALL_VEES);
     std::ranges::fill(pairs_, Pairs{});
 
-    // Every square and every clue is looked at once.
-    clues_due_.clear();
-    squares_due_.insert_all();
-    vees_due_.clear();
-
+    // Successive runs mostly differ in a clue or two, so only what depends on a changed clue is worked out
+    // again.
     const std::span<const std::optional<int>> given(clues.begin(), clues.end());
-    for (int vertex = 0; vertex < isize(clue_); ++vertex) {
-        const std::optional<int> clue = given[vertex];
-        clue_[vertex] = clue.value_or(-1);
-        const Surroundings& round = surroundings_[vertex];
-        trees_[vertex] = {.exits = clue.value_or(4), .border = round.border};
-        tallies_[vertex] = {.open = round.places, .needed = clue.value_or(0), .may_pair = false};
-        if (clue)
-            clues_due_.insert(vertex);
-        if (const int square = inner_squares_[vertex]; square >= 0) {
-            inner_clue_[square] = clue_[vertex];
-            if (clue > 0 && clue < 4)
-                vees_due_.insert(square);
-        }
+    for (int vertex = 0; vertex < isize(clue_); ++vertex)
+        if (const int clue = given[vertex].value_or(-1); clue != clue_[vertex])
+            set_clue(vertex, clue);
+
+    // Every square and every clue is looked at once.
+    trees_ = first_trees_;
+    tallies_ = first_tallies_;
+    clues_due_ = clued_;
+    squares_due_.insert_all();
+    vees_due_ = vees_first_due_;
+}
+
+/// Records a clue, or -1 for none, in the state that each run starts from.
+void Slant::Solver::set_clue(int vertex, int clue) {
+    clue_[vertex] = clue;
+    const Surroundings& round = surroundings_[vertex];
+    first_trees_[vertex] = {.exits = clue >= 0 ? clue : 4, .border = round.border};
+    first_tallies_[vertex] = {.open = round.places, .needed = std::max(clue, 0), .may_pair = false};
+    clued_.assign(vertex, clue >= 0);
+    if (const int square = inner_squares_[vertex]; square >= 0) {
+        inner_clue_[square] = clue;
+        vees_first_due_.assign(square, clue > 0 && clue < 4);
     }
 }
 

@@ -82,6 +82,10 @@ private:
         void clear() { std::ranges::fill(words_, 0); }
         void insert_all();
         void insert(std::size_t place) { words_[place / WORD_BITS] |= Word{1} << place % WORD_BITS; }
+        void assign(std::size_t place, bool due) {
+            words_[place / WORD_BITS] &= ~(Word{1} << place % WORD_BITS);
+            words_[place / WORD_BITS] |= Word{due} << place % WORD_BITS;
+        }
 
         /// Takes out and visits each place while `bool visit(place)` says to go on. A place put back on
         /// the agenda during the sweep is reached in it if it lies ahead, and waits for the next if not.
@@ -106,6 +110,7 @@ private:
     };
 
     void start(const Clues& clues);
+    void set_clue(int vertex, int clue);
 
     // Each pass says whether it got anywhere.
     bool clue_pass();
@@ -184,6 +189,13 @@ private:
     std::vector<int> corners_;   ///< Each square's top left vertex; the others follow at +1, +row and +row+1.
     /// By vertex, the square below right of it if the vertex is inside, or -1.
     std::vector<int> inner_squares_;
+    std::vector<int> vertex_ids_, square_ids_;  ///< 0, 1, 2 and on: each element in a class of its own.
+
+    // What each run starts from, for the clues of the last run.
+    std::vector<Tree> first_trees_;
+    std::vector<Tally> first_tallies_;
+    Agenda clued_;
+    Agenda vees_first_due_;
 
     Agenda clues_due_;    ///< Vertices, for the clue pass.
     Agenda squares_due_;  ///< Squares, for the square pass.
