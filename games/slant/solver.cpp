@@ -389,9 +389,12 @@ void Slant::Solver::merge_vertices(int a, int b) {
     tree_size_[root] += tree_size_[gone];
 
     // A square whose corners lie one in each tree can no longer take the line that would join them. Each
-    // such square touches the smaller tree, which is the one whose root gives way.
-    recheck_squares_round_tree(gone, [&](int across) { return root_of(across) == root; });
-    for_each_member(next_vertex_, gone, [&](int member) { tree_of_[member] = root; });
+    // such square touches the smaller tree, which is the one whose root gives way. Relabelling on the way
+    // can only add a square whose corners were joined before, which is filled or on the agenda already.
+    for_each_member(next_vertex_, gone, [&](int member) {
+        tree_of_[member] = root;
+        recheck_squares_round(member, [&](int across) { return root_of(across) == root; });
+    });
     splice(next_vertex_, a, b);
     if (hard_ && newly_dead)
         recheck_squares_facing_dead_ends(root);
@@ -428,7 +431,7 @@ bool Slant::Solver::equate(int a, int b, Slash known) {
 
     // A clue with a square of each class round it may now find an equal pair there. Each such clue is
     // round the smaller class, which is the one whose root gives way.
-    recheck_clues_round_class(gone);
+    recheck_clues_round_class(gone, root);
     for_each_member(next_square_, gone, [&](int member) { class_of_[member] = root; });
     const Slash now = slashval_[root];
     if (now != Slash::none && now != before_a)
@@ -447,15 +450,18 @@ inline void Slant::Solver::record_line(int root, Slash slash) {
 /// Puts on the agenda the empty squares with a corner in the tree of `vertex` whose corner across from it
 /// passes `bool test(corner)`.
 void Slant::Solver::recheck_squares_round_tree(int vertex, const auto& test) {
-    for_each_member(next_vertex_, vertex, [&](int member) {
-        const Surroundings& round = surroundings_[member];
-        for (int i = 0; i < round.places; ++i) {
-            const int square = round.squares[i];
-            // The four corners add up to twice the top left one, plus a row and one.
-            if (lines_[square] == Slash::none && test(2 * corners_[square] + row_ + 1 - member))
-                squares_due_.insert(square);
-        }
-    });
+    for_each_member(next_vertex_, vertex, [&](int member) { recheck_squares_round(member, test); });
+}
+
+/// The same for the squares round one vertex.
+void Slant::Solver::recheck_squares_round(int vertex, const auto& test) {
+    const Surroundings& round = surroundings_[vertex];
+    for (int i = 0; i < round.places; ++i) {
+        const int square = round.squares[i];
+        // The four corners add up to twice the top left one, plus a row and one.
+        if (lines_[square] == Slash::none && test(2 * corners_[square] + row_ + 1 - vertex))
+            squares_due_.insert(square);
+    }
 }
 
 /// A tree that has just been shut off must not be joined to another such.
@@ -470,16 +476,32 @@ void Slant::Solver::recheck_squares_of_class(int square) {
     });
 }
 
-void Slant::Solver::recheck_clues_round_class(int square) {
+/// A clue can find a new equal pair only where an empty square of the class of `square` meets one of the
+/// class `root` along a side: the pair lies round both ends of that side.
+void Slant::Solver::recheck_clues_round_class(int square, int root) {
+    const int w = size_.w;
     for_each_member(next_square_, square, [&](int member) {
         if (lines_[member] != Slash::none)
             return;
+        const auto pair_with = [&](int neighbour, int end, int other_end) {
+            if (lines_[neighbour] != Slash::none || class_of(neighbour) != root)
+                return;
+            for (const int vertex : {end, other_end}) {
+                tallies_[vertex].may_pair = true;
+                if (clue_[vertex] >= 0)
+                    clues_due_.insert(vertex);
+            }
+        };
+        const Point at = places_[member];
         const int corner = corners_[member];
-        for (const int vertex : {corner, corner + 1, corner + row_, corner + row_ + 1}) {
-            tallies_[vertex].may_pair = true;
-            if (clue_[vertex] >= 0)
-                clues_due_.insert(vertex);
-        }
+        if (at.x > 0)
+            pair_with(member - 1, corner, corner + row_);
+        if (at.x + 1 < w)
+            pair_with(member + 1, corner + 1, corner + row_ + 1);
+        if (at.y > 0)
+            pair_with(member - w, corner, corner + 1);
+        if (at.y + 1 < size_.h)
+            pair_with(member + w, corner + row_, corner + row_ + 1);
     });
 }
 

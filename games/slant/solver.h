@@ -46,7 +46,7 @@ private:
     struct Tally {
         int open = 0;           ///< The empty squares.
         int needed = 0;         ///< How many lines must still touch the vertex.
-        bool may_pair = false;  ///< Whether two squares round it may have been put in one class.
+        bool may_pair = false;  ///< Whether two squares side by side round it may have been put in one class.
     };
 
     /// What the V pass has done with a square.
@@ -148,9 +148,10 @@ private:
     void record_line(int root, Slash slash);
 
     void recheck_squares_round_tree(int vertex, const auto& test);
+    void recheck_squares_round(int vertex, const auto& test);
     void recheck_squares_facing_dead_ends(int vertex);
     void recheck_squares_of_class(int square);
-    void recheck_clues_round_class(int square);
+    void recheck_clues_round_class(int square, int root);
 
     [[nodiscard]] int root_of(int vertex) const { return tree_of_[vertex]; }
     [[nodiscard]] int class_of(int square) const { return class_of_[square]; }
