@@ -252,7 +252,9 @@ inline bool Slant::Solver::look_at_vees(int square) {
         changed |= vees_follow_line(square);
     }
     changed |= equate_if_no_vee(square);
-    if (inner_clue_[square] > 0 && inner_clue_[square] < 4)
+    // A clue 1 or 3 rules out the same Vs whatever else is known, so once is enough.
+    const int clue = inner_clue_[square];
+    if (clue == 2 || ((clue == 1 || clue == 3) && !std::exchange(pairs_[square].clue_followed, true)))
         changed |= vees_follow_clue(square);
     return changed;
 }

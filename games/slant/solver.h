@@ -54,6 +54,7 @@ private:
         bool lines_followed = false;  ///< Taken in its line, once filled.
         /// Equated with its neighbour, once there was no V left.
         bool equated_right = false, equated_down = false;
+        bool clue_followed = false;  ///< Taken in the clue 1 or 3 at its top left corner.
     };
 
     /// The empty squares round a clue, at their places in the circle, and how many must touch it.
