@@ -94,20 +94,74 @@ constexpr std::array<int, 1U << RING_SIZE> CLAIMS = [] {
     return claims;
 }();
 
+constexpr int opposite(int place) {
+    return (place + RING_SIZE / 2) % RING_SIZE;
+}
+
+/// What a square's eight neighbours hold, 16 bits each, kept beside the square so that one comparison of two
+/// words finds every place that holds a value.
+class Surroundings {
+public:
+    /// Regions, and the two marks below, as they are held. Every region number lies below both marks.
+    using Label = std::uint16_t;
+    static constexpr Label label(int value) { return static_cast<Label>(value); }
+
+    [[nodiscard]] Label at(int place) const { return labels_[lane(place)]; }
+    void set(int place, Label value) { labels_[lane(place)] = value; }
+
+    /// Where the neighbours hold this value.
+    [[nodiscard]] Places where(int value) const {
+        const auto words = std::bit_cast<std::array<std::uint64_t, 2>>(labels_);
+        const std::uint64_t wanted = EACH_LANE * label(value);
+        // A lane's top bit, once shifted to its foot, for the first four places; four bits higher for the
+        // rest. The multiplication then moves the bit of place p to bit 48 + p, and nothing else above 47.
+        const std::uint64_t feet = (is_zero(words[0] ^ wanted) >> 15) | (is_zero(words[1] ^ wanted) >> 11);
+        return static_cast<Places>((feet * GATHER) >> 48);
+    }
+
+private:
+    static constexpr int LANES = 4;  ///< In a word.
+    static constexpr std::uint64_t EACH_LANE = 0x0001'0001'0001'0001;
+    static constexpr std::uint64_t LOW_BITS = 0x7FFF'7FFF'7FFF'7FFF;
+    static constexpr std::uint64_t GATHER = 0x0001'0002'0004'0008;
+
+    /// The first four places lie in the first word, from its lowest bits up.
+    static constexpr int lane(int place) {
+        if constexpr (std::endian::native == std::endian::little)
+            return place;
+        return place / LANES * LANES + LANES - 1 - place % LANES;
+    }
+
+    /// The top bit of each lane that is 0. Adding to the low bits alone carries into no other lane.
+    static constexpr std::uint64_t is_zero(std::uint64_t lanes) {
+        return ~(((lanes & LOW_BITS) + LOW_BITS) | lanes) & ~LOW_BITS;
+    }
+
+    std::array<Label, RING_SIZE> labels_{};
+};
+
 /// Regions grow from random seeds, a square at a time, into squares that they border. The squares are kept
 /// with a frame of squares off the board around them, so that every square on the board has eight neighbours.
 class Growth {
 public:
     explicit Growth(Size size)
-        : size_(size), framed_({size.w + 2, size.h + 2}, OFF_BOARD), table_(framed_.area()) {
+        : size_(size), framed_({size.w + 2, size.h + 2}, OFF_BOARD), table_(framed_.area()),
+          fresh_(framed_.area()) {
         for (int place = 0; place < RING_SIZE; ++place)
             ring_[place] = framed_.index(RING[place]) - framed_.index({0, 0});
+        for (const Point p : size_.bounds())
+            framed_[framed(p)] = UNASSIGNED;
+        for (const Point p : size_.bounds())
+            for (int place = 0; place < RING_SIZE; ++place)
+                fresh_[framed(p)].set(place, Surroundings::label(framed_[framed(p) + ring_[place]]));
     }
 
     /// Every square, numbered by region.
     const Grid<int>& grow(int n, RandomState& rs) {
+        CORVINTA_ASSERT(n <= Surroundings::label(OFF_BOARD));
         for (const Point p : size_.bounds())
             framed_[framed(p)] = UNASSIGNED;
+        around_ = fresh_;
         free_.resize(size_.area());
         std::iota(free_.begin(), free_.end(), 0);
         for (int region = 0; region < n; ++region) {
@@ -144,30 +198,20 @@ private:
 
     [[nodiscard]] int framed(Point p) const { return framed_.index(p + Point{1, 1}); }
 
-    /// Where the squares around a square on the board hold this value.
-    static Places places(const int* centre, const Ring& ring, int value) {
-        Places places = 0;
-#pragma GCC unroll 8
-        for (int place = 0; place < RING_SIZE; ++place)
-            places |= static_cast<Places>(centre[ring[place]] == value) << place;
-        return places;
-    }
-
     /// The claims of the regions around an unassigned square lie end to end, lowest region first, and the
     /// offset falls below their total, the square's weight.
     [[nodiscard]] int region_at(int square, int offset) const {
-        const Ring ring = ring_;  // A local copy, which no store can be thought to change.
-        const int* const centre = framed_.begin() + square;
+        const Surroundings around = around_[square];
         for (int previous = UNASSIGNED;;) {
-            // Counted without sign, a square at or below the previous region lies far above the rest; so do
-            // the unassigned squares and those off the board at the start. Taking the least needs no branch.
+            // Both marks lie above every region, so the least label above the previous region is the next
+            // region. Counted without sign, one at or below the previous region lies far above the rest.
             std::uint32_t gap = std::numeric_limits<std::uint32_t>::max();
 #pragma GCC unroll 8
-            for (const int step : ring)
-                gap = std::min(gap, static_cast<std::uint32_t>(centre[step] - previous - 1));
-            CORVINTA_ASSERT(gap <= std::numeric_limits<int>::max());
+            for (int place = 0; place < RING_SIZE; ++place)
+                gap = std::min(gap, static_cast<std::uint32_t>(around.at(place) - previous - 1));
             const int region = previous + 1 + static_cast<int>(gap);
-            const int claim = CLAIMS[places(centre, ring, region)];
+            CORVINTA_ASSERT(region < Surroundings::label(OFF_BOARD));
+            const int claim = CLAIMS[around.where(region)];
             if (offset < claim)
                 return region;
             offset -= claim;
@@ -178,23 +222,27 @@ private:
     /// To a square on the board. Of the weights of its unassigned neighbours only the claims of this region
     /// change.
     void assign(int square, int region) {
-        const Ring ring = ring_;
-        int* const centre = framed_.begin() + square;
-        *centre = region;
+        framed_.begin()[square] = region;
         table_.add(square, -table_.weight(square));
-        for (Places open = places(centre, ring, UNASSIGNED); open != 0; open &= open - 1) {
+        for (Places open = around_[square].where(UNASSIGNED); open != 0; open &= open - 1) {
             const int place = std::countr_zero(open);
-            // The square lies at the opposite place around its neighbour.
-            const Places after = places(centre + ring[place], ring, region);
-            const Places before = after & ~(1U << (place + RING_SIZE / 2) % RING_SIZE);
-            table_.add(square + ring[place], CLAIMS[after] - CLAIMS[before]);
+            const int neighbour = square + ring_[place];
+            // The square is still unassigned around its neighbour, at the opposite place.
+            const Places before = around_[neighbour].where(region);
+            const Places after = before | 1U << opposite(place);
+            table_.add(neighbour, CLAIMS[after] - CLAIMS[before]);
         }
+#pragma GCC unroll 8
+        for (int place = 0; place < RING_SIZE; ++place)
+            around_[square + ring_[place]].set(opposite(place), Surroundings::label(region));
     }
 
     Size size_;
     Grid<int> framed_;
     Ring ring_{};
     CumulativeTable table_;
+    std::vector<Surroundings> fresh_;   ///< By framed square, before any region has grown.
+    std::vector<Surroundings> around_;  ///< By framed square; only those on the board are kept up.
     std::vector<int> free_;
     std::vector<int> numbers_;  ///< By region as grown.
     Grid<int> regions_{size_};
