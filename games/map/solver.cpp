@@ -48,6 +48,7 @@ Map::Solver::Verdict Map::Solver::solve(const Colouring& clues, Difficulty diffi
             for (const int neighbour : graph_[region])
                 regions_[neighbour].possible &= ~only(clues[region]);
     contradicted_ = std::ranges::any_of(regions_, [](Region region) { return region.possible == 0; });
+    unplaced_ = static_cast<int>(std::ranges::count(clues, UNCOLOURED));
     guesses_left_ = MAX_GUESSES;
     return search(difficulty);
 }
@@ -63,11 +64,12 @@ bool Map::Solver::deduce(Difficulty difficulty) {
 }
 
 Map::Solver::Verdict Map::Solver::search(Difficulty difficulty) {
-    for (bool progress = true; progress && !contradicted_;)
+    // Once every region is placed, each has one colour left and no rule has anything more to do.
+    for (bool progress = true; progress && !contradicted_ && unplaced_ > 0;)
         progress = deduce(difficulty);
     if (contradicted_)
         return Verdict::impossible;
-    if (std::ranges::all_of(regions_, &Region::placed))
+    if (unplaced_ == 0)
         return Verdict::solved;
     if (difficulty < Difficulty::unreasonable)
         return Verdict::undecided;
@@ -151,6 +153,7 @@ bool Map::Solver::follow_chain(int start, Colours colour) {
 /// Tries each of a region's colours in turn.
 Map::Solver::Verdict Map::Solver::guess(int region) {
     const std::vector<Region> before = regions_;
+    const int unplaced = unplaced_;
     std::optional<std::vector<Region>> solution;
     for (int colour = 0; colour < FOUR; ++colour) {
         if ((before[region].possible & only(colour)) == 0)
@@ -159,6 +162,7 @@ Map::Solver::Verdict Map::Solver::guess(int region) {
             return Verdict::undecided;
 
         regions_ = before;
+        unplaced_ = unplaced;
         contradicted_ = false;
         place_colour(region, only(colour));
         const Verdict verdict = search(Difficulty::unreasonable);
@@ -170,12 +174,14 @@ Map::Solver::Verdict Map::Solver::guess(int region) {
     if (!solution)
         return Verdict::impossible;
     regions_ = std::move(*solution);
+    unplaced_ = 0;
     return Verdict::solved;
 }
 
 void Map::Solver::place_colour(int region, Colours colour) {
     rule_out(region, ALL_COLOURS & ~colour);
     regions_[region].placed = true;
+    --unplaced_;
     for (const int neighbour : graph_[region])
         rule_out(neighbour, colour);
 }

@@ -56,6 +56,7 @@ private:
     Grid<bool> adjacent_;
     std::vector<Region> regions_;
     bool contradicted_ = false;
+    int unplaced_ = 0;
     int guesses_left_ = 0;
 
     std::vector<Link> chain_;
