@@ -1,6 +1,7 @@
 // Points, sizes and rectangles, of cells and of pixels alike. x runs right and y runs down.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <iterator>
@@ -54,6 +55,13 @@ struct Rect {
     /// Smaller by `margin` on every side; larger if that is negative.
     [[nodiscard]] constexpr Rect inset(int margin) const {
         return {x + margin, y + margin, w - 2 * margin, h - 2 * margin};
+    }
+
+    /// The smallest rectangle that holds both.
+    static constexpr Rect hull(Rect a, Rect b) {
+        const Point from{std::min(a.x, b.x), std::min(a.y, b.y)};
+        const Point to{std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())};
+        return {from.x, from.y, to.x - from.x + 1, to.y - from.y + 1};
     }
 
     friend constexpr bool operator==(Rect, Rect) = default;

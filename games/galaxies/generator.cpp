@@ -8,15 +8,6 @@ namespace {
 using Dots = Galaxies::Dots;
 using Grade = Galaxies::Solver::Grade;
 
-/// The smallest rectangle that holds `box` and `tile`.
-Rect enclosing(Rect box, Point tile) {
-    if (box.w == 0)
-        return Rect::square(tile, 1);
-    const Point from{std::min(box.x, tile.x), std::min(box.y, tile.y)};
-    const Point to{std::max(box.right(), tile.x), std::max(box.bottom(), tile.y)};
-    return {from.x, from.y, to.x - from.x + 1, to.y - from.y + 1};
-}
-
 /// Covers the board with symmetric regions. It visits every space, and there grows a neighbouring region
 /// or starts a new one. A region is known by the index of its dot's space.
 ///
@@ -99,7 +90,8 @@ private:
             cover_around(tile);
         Site& joined = sites_[dot];
         ++joined.nassoc;
-        joined.box = enclosing(joined.box, tile);
+        const Rect square = Rect::square(tile, 1);
+        joined.box = joined.box.w == 0 ? square : Rect::hull(joined.box, square);
     }
 
     /// Marks the spaces that the tile touches.

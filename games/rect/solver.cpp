@@ -16,13 +16,6 @@ constexpr Rect intersection(Rect a, Rect b) {
     return {from.x, from.y, to.x - from.x + 1, to.y - from.y + 1};
 }
 
-/// The smallest rectangle that holds both.
-constexpr Rect hull(Rect a, Rect b) {
-    const Point from{std::min(a.x, b.x), std::min(a.y, b.y)};
-    const Point to{std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())};
-    return {from.x, from.y, to.x - from.x + 1, to.y - from.y + 1};
-}
-
 Rect bounds_of(const std::vector<Point>& points) {
     const auto [left, right] = std::ranges::minmax(points, {}, &Point::x);
     const auto [top, bottom] = std::ranges::minmax(points, {}, &Point::y);
@@ -130,7 +123,7 @@ void Rectangles::Solver::list_placements(int number, int area) {
     }
     entry.reach = entry.bounds;
     for (const Rect placement : entry.placements)
-        entry.reach = hull(entry.reach, placement);
+        entry.reach = Rect::hull(entry.reach, placement);
 }
 
 void Rectangles::Solver::count_overlaps(int number, Rect placement, int change) {
@@ -187,7 +180,7 @@ bool Rectangles::Solver::claim_common_squares() {
         entry.reach = common;
         for (const Rect placement : entry.placements) {
             common = intersection(common, placement);
-            entry.reach = hull(entry.reach, placement);
+            entry.reach = Rect::hull(entry.reach, placement);
         }
         if (!std::ranges::all_of(common, claim))
             return fail();
