@@ -207,13 +207,10 @@ bool Tents::Solver::lay_out(const Line& line) {
     bool progress = false;
     for (int i = 0; i < line.length; ++i) {
         const int room_apart = room_outside(i - 1, i + 1);
-        if (line_[i] == Square::blank && (room_outside(i, i) < missing)) {
-            set(line.at(i), Square::tent);
-            progress = true;
-        } else if (line_[i] == Square::blank && (missing == 0 || room_apart < missing - 1)) {
-            set(line.at(i), Square::non_tent);
-            progress = true;
-        }
+        if (room_outside(i, i) < missing)
+            progress |= decide(line.at(i), Square::tent);
+        else if (missing == 0 || room_apart < missing - 1)
+            progress |= decide(line.at(i), Square::non_tent);
 
         if (difficulty_ == Difficulty::tricky && room_apart < missing)
             for (const Point beside : {line.at(i) - across, line.at(i) + across})
