@@ -80,7 +80,6 @@ private:
     public:
         explicit Agenda(int places) : places_(places), words_(places / WORD_BITS + 1) {}
 
-        void clear() { std::ranges::fill(words_, 0); }
         void insert_all();
         void insert(std::size_t place) { words_[place / WORD_BITS] |= Word{1} << place % WORD_BITS; }
         void assign(std::size_t place, bool due) {
