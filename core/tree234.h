@@ -57,14 +57,25 @@ const T* index234(const Tree234<T, C>& t, int index) {
 
 namespace detail {
 
-/// The index at which the elements in `relation` to the key end (LT, LE) or begin (EQ, GT, GE).
+/// Where the elements in `relation` to the key end (LT, LE) or begin (EQ, GT, GE).
 template <class T, class C>
-int boundary234(const Tree234<T, C>& t, const auto& key, Relation234 relation, const auto& cmp) {
+auto boundary234(const Tree234<T, C>& t, const auto& key, Relation234 relation, const auto& cmp) {
     const bool equal_comes_before = relation == REL234_LE || relation == REL234_GT;
-    return Tree234<T, C>::Node::partition_point(t.root, [&](const T& element) {
+    return Tree234<T, C>::Node::partition(t.root, [&](const T& element) {
         const auto order = cmp(key, element);
         return order > 0 || (equal_comes_before && order == 0);
     });
+}
+
+/// Leads to the element equal to `key`, or to the gap where it would go. It holds on to the key.
+template <class T, class C>
+auto seek234(const Tree234<T, C>& t, const T& key) {
+    return [&key, &t](const typename Tree234<T, C>::Node& node) {
+        for (int i = 0; i < node.used; ++i)
+            if (const auto order = t.compare(key, node.elems[i]); order <= 0)
+                return Place234{i, order == 0};
+        return Place234{node.used, false};
+    };
 }
 
 }  // namespace detail
@@ -73,11 +84,11 @@ int boundary234(const Tree234<T, C>& t, const auto& key, Relation234 relation, c
 template <class T, class C>
 Found234<T> findrelpos234(const Tree234<T, C>& t, const auto& key, Relation234 relation, const auto& cmp) {
     const bool downwards = relation == REL234_LT || relation == REL234_LE;
-    const int index = detail::boundary234(t, key, relation, cmp) - (downwards ? 1 : 0);
-    const T* element = index234(t, index);
+    const auto boundary = detail::boundary234(t, key, relation, cmp);
+    const T* element = downwards ? boundary.last_before : boundary.first_after;
     if (!element || (relation == REL234_EQ && cmp(key, *element) != 0))
         return {};
-    return {element, index};
+    return {element, boundary.index - (downwards ? 1 : 0)};
 }
 
 template <class T, class C>
@@ -110,11 +121,8 @@ const T* find234(const Tree234<T, C>& t, const auto& key, const auto&... cmp) {
 /// False, with nothing changed, when an equal element is present.
 template <class T, class C>
 bool add234(Tree234<T, C>& t, std::type_identity_t<T> element) {
-    const int index = detail::boundary234(t, element, REL234_GE, t.compare);
-    if (const T* next = index234(t, index); next && t.compare(element, *next) == 0)
-        return false;
-    Tree234<T, C>::Node::insert(t.root, index, std::move(element));
-    return true;
+    auto seek = detail::seek234(t, element);
+    return Tree234<T, C>::Node::insert(t.root, element, seek);
 }
 
 /// False when `index` is not from 0 to the count, though an empty list takes any index from 0 up.
@@ -122,20 +130,22 @@ template <class T>
 bool addpos234(List234<T>& t, std::type_identity_t<T> element, int index) {
     if (index < 0 || (t.root && index > count234(t)))
         return false;
-    List234<T>::Node::insert(t.root, std::min(index, count234(t)), std::move(element));
-    return true;
+    typename List234<T>::Node::GapAt seek{std::min(index, count234(t))};
+    return List234<T>::Node::insert(t.root, element, seek);
 }
 
 template <class T, class C>
 std::optional<T> delpos234(Tree234<T, C>& t, int index) {
     if (index < 0 || index >= count234(t))
         return std::nullopt;
-    return Tree234<T, C>::Node::erase(t.root, index);
+    typename Tree234<T, C>::Node::ElementAt seek{index};
+    return Tree234<T, C>::Node::erase(t.root, seek);
 }
 
 template <class T, class C>
 std::optional<T> del234(Tree234<T, C>& t, const std::type_identity_t<T>& element) {
-    return delpos234(t, findpos234(t, element).index);
+    auto seek = detail::seek234(t, element);
+    return Tree234<T, C>::Node::erase(t.root, seek);
 }
 
 template <class T, class C, class Copy = std::identity>
@@ -157,7 +167,7 @@ std::optional<Tree234<T, C>> splitpos234(Tree234<T, C>& t, int index, bool befor
 template <class T, class C>
 Tree234<T, C> split234(Tree234<T, C>& t, const auto& key, Relation234 rel, const auto& cmp) {
     CORVINTA_ASSERT(rel != REL234_EQ);
-    return *splitpos234(t, detail::boundary234(t, key, rel, cmp), rel == REL234_GT || rel == REL234_GE);
+    return *splitpos234(t, detail::boundary234(t, key, rel, cmp).index, rel == REL234_GT || rel == REL234_GE);
 }
 
 template <class T, class C>
@@ -175,7 +185,7 @@ bool join234(Tree234<T, C>& t1, Tree234<T, C>& t2) {
         if (findrel234(t1, *index234(t2, 0), REL234_GE))
             return false;
     }
-    T separator = Node::erase(t2.root, 0);
+    T separator = *delpos234(t2, 0);
     t1.root = Node::join(std::move(t1.root), std::move(separator), std::move(t2.root));
     return true;
 }

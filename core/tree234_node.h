@@ -1,15 +1,27 @@
-// The balancing behind Tree234. Everything here works by position; keys are tree234.h's business.
+// The balancing behind Tree234. Everything here works by position, or follows a seek that the caller
+// supplies; keys are tree234.h's business.
 #pragma once
 
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace corvinta::detail {
 
+/// Where a seek leads within one node: to element i itself when `here`, else into child i (in a leaf,
+/// to the gap before element i).
+struct Place234 {
+    int i = 0;
+    bool here = false;
+};
+
 /// Holds 1 to 3 elements between operations, and 0 or 4 only until its parent has mended it.
 /// A null pointer is the empty tree, and every child of a leaf.
+///
+/// A seek is called once on each node on the way down, from the root, and gives the `Place234` to go on
+/// to; one that counts positions keeps the offset within the child it leads into.
 template <class T>
 struct Tree234Node {
     using Ptr = std::unique_ptr<Tree234Node>;
@@ -23,32 +35,71 @@ struct Tree234Node {
 
     static int count(const Ptr& tree) { return tree ? tree->total : 0; }
 
+    /// Leads to the element at `index`.
+    struct ElementAt {
+        int index;
+        Place234 operator()(const Tree234Node& node) {
+            const int i = node.locate(index);
+            return {i, index == count(node.kids[i])};
+        }
+    };
+
+    /// Leads to the gap where an element inserted would get `index`.
+    struct GapAt {
+        int index;
+        Place234 operator()(const Tree234Node& node) { return {node.locate(index), false}; }
+    };
+
     static const T& at(const Ptr& tree, int index) {
-        const auto [i, offset] = tree->locate(index);
-        return offset == count(tree->kids[i]) ? tree->elems[i] : at(tree->kids[i], offset);
+        const Tree234Node* node = tree.get();
+        for (;;) {
+            const int i = node->locate(index);
+            if (index == count(node->kids[i]))
+                return node->elems[i];
+            node = node->kids[i].get();
+        }
     }
 
-    /// How many elements from the start satisfy `before`, which holds for some prefix of them.
-    static int partition_point(const Ptr& tree, const auto& before) {
+    /// The elements on either side of the end of a prefix, with the index at which the rest begins.
+    struct Boundary {
         int index = 0;
+        const T* last_before = nullptr;
+        const T* first_after = nullptr;
+    };
+
+    /// Where the elements that satisfy `before`, which holds for some prefix of them, end. The way down
+    /// passes both elements beside that end, and the deepest it passes on each side are the nearest.
+    static Boundary partition(const Ptr& tree, const auto& before) {
+        Boundary boundary;
         for (const Tree234Node* node = tree.get(); node;) {
             int i = 0;
             for (; i < node->used && before(node->elems[i]); ++i)
-                index += count(node->kids[i]) + 1;
+                boundary.index += count(node->kids[i]) + 1;
+            if (i > 0)
+                boundary.last_before = &node->elems[i - 1];
+            if (i < node->used)
+                boundary.first_after = &node->elems[i];
             node = node->kids[i].get();
         }
-        return index;
+        return boundary;
     }
 
-    static void insert(Ptr& tree, int index, T element) {
+    /// Puts `element` into the gap that `seek` leads to. False, with nothing changed, when the seek
+    /// leads to an element instead. The element is moved only after the last call of the seek.
+    static bool insert(Ptr& tree, T& element, auto& seek) {
         if (!tree)
             tree = std::make_unique<Tree234Node>();
-        tree->insert_below(index, std::move(element));
+        if (!tree->insert_below(element, seek))
+            return false;
         mend_root(tree);
+        return true;
     }
 
-    static T erase(Ptr& tree, int index) {
-        T element = tree->erase_below(index);
+    /// Takes out the element that `seek` leads to; nothing when it leads to a gap.
+    static std::optional<T> erase(Ptr& tree, auto& seek) {
+        if (!tree)
+            return std::nullopt;
+        std::optional<T> element = tree->erase_below(seek);
         mend_root(tree);
         return element;
     }
@@ -64,8 +115,8 @@ struct Tree234Node {
     static std::pair<Ptr, Ptr> split(Ptr tree, int index) {
         if (!tree)
             return {};
-        const auto [i, offset] = tree->locate(index);
-        auto halves = split(std::move(tree->kids[i]), offset);
+        const int i = tree->locate(index);
+        auto halves = split(std::move(tree->kids[i]), index);
         if (i > 0)
             halves.first =
                 join(tree->slice(0, i - 1), std::move(tree->elems[i - 1]), std::move(halves.first));
@@ -100,7 +151,8 @@ private:
             tree = std::exchange(tree->kids[0], nullptr);
         } else if (tree->used == OVERFULL) {
             tree = above(std::move(tree));
-            tree->mend(0);
+            tree->split_kid(0);
+            tree->recount();
         }
     }
 
@@ -123,16 +175,21 @@ private:
         } else {
             node->kids[edge] = hang(std::move(left), std::move(middle), std::move(right));
         }
-        node->mend(edge);
+        if (node->kids[edge] && node->kids[edge]->used == OVERFULL)
+            node->split_kid(edge);
+        node->recount();
         return node;
     }
 
-    /// The child that holds `index`, and the index within it. One past that child's end is elems[child].
-    [[nodiscard]] std::pair<int, int> locate(int index) const {
+    [[nodiscard]] bool is_leaf() const { return !kids[0]; }
+
+    /// The child that holds `index`, with `index` made an index within it. One past that child's end is
+    /// the element that follows it.
+    int locate(int& index) const {
         int i = 0;
         for (; index > count(kids[i]); ++i)
             index -= count(kids[i]) + 1;
-        return {i, index};
+        return i;
     }
 
     void recount() {
@@ -173,48 +230,87 @@ private:
         return node;
     }
 
-    /// After child i has changed: an empty child merges with a neighbour, and an overfull one splits.
-    void mend(int i) {
-        if (kids[i] && kids[i]->used == 0) {
+    /// An overfull child keeps its first two elements, gives its third to this node and its fourth to a
+    /// new child beside it.
+    void split_kid(int i) {
+        Tree234Node& full = *kids[i];
+        Ptr fourth = full.slice(3, OVERFULL);
+        T third = std::move(full.elems[2]);
+        full.used = 2;
+        full.recount();
+        put(i, std::move(third), std::move(fourth));
+    }
+
+    /// A child left without an element takes one through this node from a neighbour that can spare one.
+    /// Where neither can, it merges with a neighbour and the element between them into a node of two.
+    void refill_kid(int i) {
+        Tree234Node& kid = *kids[i];
+        if (i > 0 && kids[i - 1]->used > 1) {
+            Tree234Node& left = *kids[i - 1];
+            auto [last, last_kid] = left.take(left.used - 1);
+            const int moved = 1 + count(last_kid);
+            kid.kids[1] = std::move(kid.kids[0]);
+            kid.kids[0] = std::move(last_kid);
+            kid.elems[0] = std::exchange(elems[i - 1], std::move(last));
+            kid.used = 1;
+            kid.total += moved;
+            left.total -= moved;
+        } else if (i < used && kids[i + 1]->used > 1) {
+            Tree234Node& right = *kids[i + 1];
+            Ptr first_kid = std::move(right.kids[0]);
+            auto [first, second_kid] = right.take(0);
+            right.kids[0] = std::move(second_kid);
+            const int moved = 1 + count(first_kid);
+            kid.put(0, std::exchange(elems[i], std::move(first)), std::move(first_kid));
+            kid.total += moved;
+            right.total -= moved;
+        } else {
             i = std::max(i - 1, 0);
             auto [separator, next] = take(i);
             Tree234Node& merged = *kids[i];
             merged.put(merged.used, std::move(separator), std::move(next->kids[0]));
             for (int j = 0; j < next->used; ++j)
                 merged.put(merged.used, std::move(next->elems[j]), std::move(next->kids[j + 1]));
-            merged.recount();
+            merged.total += 1 + next->total;
         }
-        if (kids[i] && kids[i]->used == OVERFULL) {
-            Tree234Node& full = *kids[i];
-            put(i, std::move(full.elems[2]), full.slice(3, OVERFULL));
-            full.used = 2;
-            full.recount();
-        }
-        recount();
     }
 
-    void insert_below(int index, T element) {
-        const auto [i, offset] = locate(index);
-        if (kids[i])
-            kids[i]->insert_below(offset, std::move(element));
-        else
+    bool insert_below(T& element, auto& seek) {
+        const auto [i, here] = seek(*this);
+        if (here)
+            return false;
+        if (is_leaf()) {
             put(i, std::move(element), nullptr);
-        mend(i);
+        } else {
+            if (!kids[i]->insert_below(element, seek))
+                return false;
+            if (kids[i]->used == OVERFULL)
+                split_kid(i);
+        }
+        ++total;
+        return true;
     }
 
-    T erase_below(int index) {
-        auto [i, offset] = locate(index);
-        T element{};
-        if (!kids[i]) {
+    std::optional<T> erase_below(auto& seek) {
+        auto [i, here] = seek(*this);
+        std::optional<T> element;
+        if (is_leaf()) {
+            if (!here)
+                return std::nullopt;
             element = take(i).first;
-        } else if (offset < count(kids[i])) {
-            element = kids[i]->erase_below(offset);
-        } else {
+        } else if (here) {
             // An inner element gives way to its successor, which lies in a leaf.
-            element = std::exchange(elems[i], kids[i + 1]->erase_below(0));
+            ElementAt first{0};
+            element = std::exchange(elems[i], *kids[i + 1]->erase_below(first));
             ++i;
+        } else {
+            element = kids[i]->erase_below(seek);
+            if (!element)
+                return std::nullopt;
         }
-        mend(i);
+        --total;
+        if (!is_leaf() && kids[i]->used == 0)
+            refill_kid(i);
         return element;
     }
 };

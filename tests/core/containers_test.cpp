@@ -74,6 +74,26 @@ TEST(Tree234, BehavesAsASortedSet) {
     }
 }
 
+// Deleting all over a deep tree empties nodes beside neighbours of every size, at every level.
+TEST(Tree234, DrainsInAnyOrderKeepingItsShape) {
+    Model model(1000);
+    std::iota(model.begin(), model.end(), 1);
+    Tree234<int> tree = tree_of(model);
+    Model order = model;
+    RandomState rs = random_new("drain");
+    shuffle(order, rs);
+    for (const int element : order) {
+        const int index = static_cast<int>(std::ranges::find(model, element) - model.begin());
+        ASSERT_EQ(index % 2 == 0 ? del234(tree, element) : delpos234(tree, index), element);
+        model.erase(model.begin() + index);
+        ASSERT_EQ(contents(tree), model);
+        for (int i = 0; i < isize(model); i += 97)
+            ASSERT_EQ(*index234(tree, i), model[i]);
+        ASSERT_FALSE(del234(tree, element));
+    }
+    EXPECT_EQ(tree.root, nullptr);
+}
+
 TEST(Tree234, BehavesAsAListThatSplitsAndJoins) {
     RandomState rs = random_new("list");
     List234<int> list;
