@@ -42,14 +42,24 @@ struct Rect {
     }
 
     [[nodiscard]] constexpr Point corner() const { return {x, y}; }
+    /// The point inside at the bottom right.
+    [[nodiscard]] constexpr Point far_corner() const { return {right(), bottom()}; }
     [[nodiscard]] constexpr Point centre() const { return {x + w / 2, y + h / 2}; }
 
     /// The last column and the last row that lie inside.
     [[nodiscard]] constexpr int right() const { return x + w - 1; }
     [[nodiscard]] constexpr int bottom() const { return y + h - 1; }
 
+    /// How many points it covers: none if its width or its height is not positive.
+    [[nodiscard]] constexpr int area() const { return std::max(w, 0) * std::max(h, 0); }
+
     [[nodiscard]] constexpr bool contains(Point p) const {
         return p.x >= x && p.x <= right() && p.y >= y && p.y <= bottom();
+    }
+
+    /// Whether the two have a point in common.
+    [[nodiscard]] constexpr bool overlaps(Rect other) const {
+        return x <= other.right() && other.x <= right() && y <= other.bottom() && other.y <= bottom();
     }
 
     /// Smaller by `margin` on every side; larger if that is negative.
@@ -61,6 +71,13 @@ struct Rect {
     static constexpr Rect hull(Rect a, Rect b) {
         const Point from{std::min(a.x, b.x), std::min(a.y, b.y)};
         const Point to{std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())};
+        return {from.x, from.y, to.x - from.x + 1, to.y - from.y + 1};
+    }
+
+    /// The points that both cover. Its width or its height is not positive if there are none.
+    static constexpr Rect intersection(Rect a, Rect b) {
+        const Point from{std::max(a.x, b.x), std::max(a.y, b.y)};
+        const Point to{std::min(a.right(), b.right()), std::min(a.bottom(), b.bottom())};
         return {from.x, from.y, to.x - from.x + 1, to.y - from.y + 1};
     }
 

@@ -9,7 +9,7 @@ Galaxies::Solver::Solver(const Dots& dots, Sketch start)
       h_(start_.board().h), steps_{-1, 1, -w_, w_}, now_{.owner = std::vector<int>(start_.owner.begin(),
                                                                                    start_.owner.end()),
                                                          .walls = std::vector<int>(start_.owner.area())},
-      is_unwalled_(start_.owner.area()), may_follow_(start_.owner.area(), true),
+      unwalled_(start_.owner.area()), may_follow_(start_.owner.area(), true),
       reached_by_(start_.owner.area()), seen_by_(start_.owner.area()) {
     places_.reserve(start_.owner.area());
     for (int y = 0; y < h_; ++y) {
@@ -113,10 +113,7 @@ bool Galaxies::Solver::deduce() {
 
 bool Galaxies::Solver::close_walls() {
     while (!unwalled_.empty()) {
-        const int tile = unwalled_.back();
-        unwalled_.pop_back();
-        is_unwalled_[tile] = false;
-        if (!wall_in(tile))
+        if (!wall_in(unwalled_.pop()))
             return false;
     }
     return true;
@@ -127,8 +124,6 @@ bool Galaxies::Solver::close_walls() {
 void Galaxies::Solver::restore(const Position& position) {
     now_ = position;
     std::ranges::fill(may_follow_, false);
-    for (const int tile : unwalled_)
-        is_unwalled_[tile] = false;
     unwalled_.clear();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/worklist.h"
 #include "games/galaxies/galaxies.h"
 
 namespace corvinta {
@@ -72,12 +73,7 @@ private:
     /// Walls in every tile that may need it, and the tiles that its new edges touch, until none does.
     /// Edges are only ever added, so the edges found do not depend on the order of the tiles.
     bool close_walls();
-    void recheck_walls(int tile) {
-        if (!is_unwalled_[tile]) {
-            is_unwalled_[tile] = true;
-            unwalled_.push_back(tile);
-        }
-    }
+    void recheck_walls(int tile) { unwalled_.insert(tile); }
     /// Goes back to a position in which every tile was walled in.
     void restore(const Position& position);
     bool wall_in(int tile);
@@ -114,8 +110,7 @@ private:
     std::vector<Point> turns_;   ///< By dot: the sum of a tile and its opposite.
     Position now_;
 
-    std::vector<int> unwalled_;  ///< Every tile that wall_in might still add an edge to.
-    std::vector<std::uint8_t> is_unwalled_;
+    Worklist unwalled_;  ///< Every tile that wall_in might still add an edge to.
     std::vector<std::uint8_t> may_follow_;  ///< Whether follow_only_way_out might find more than last time.
     std::vector<int> reached_by_;  ///< For a free tile: the one dot that can grow to it, NO_DOT or MANY_DOTS.
     std::vector<int> seen_by_;     ///< The last dot whose expansion looked at the tile.

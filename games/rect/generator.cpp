@@ -14,10 +14,6 @@ constexpr Rect FREE{};
 /// A label for each square, which it shares with the rest of its rectangle and with no other square.
 using Labels = Grid<int>;
 
-constexpr int area_of(Rect area) {
-    return area.w * area.h;
-}
-
 void place_rect(Tiles& tiles, Rect area) {
     for (const Point p : area)
         tiles[p] = area;
@@ -141,7 +137,7 @@ Rect transposed(Rect area) {
 
 /// Nothing if the rest would fall in two, or be a single square itself.
 std::optional<Split> take_row(Rect donor, Rect single) {
-    if (donor.h > 1 && (area_of(donor) <= 2 || (single.y != donor.y && single.y != donor.bottom())))
+    if (donor.h > 1 && (donor.area() <= 2 || (single.y != donor.y && single.y != donor.bottom())))
         return std::nullopt;
     return Split{.rest = {donor.x, single.y == donor.y ? donor.y + 1 : donor.y, donor.w, donor.h - 1},
                  .strip = {std::min(donor.x, single.x), single.y, donor.w + 1, 1}};
@@ -174,7 +170,7 @@ Labels base_layout(Size size, RandomState& rs) {
     Tiles tiles = random_tiles(size, rs);
     for (int x = 0; x < size.w; ++x)
         for (int y = 0; y < size.h; ++y)
-            if (area_of(tiles[{x, y}]) == 1)
+            if (tiles[{x, y}].area() == 1)
                 absorb_single(tiles, {x, y}, rs);
 
     Labels labels(size);
@@ -271,7 +267,7 @@ Generated Rectangles::new_game_desc(const Params& params, RandomState& rs) {
         const std::vector<Rect> layout = random_layout(params, rs);
         std::vector<Solver::Number> numbers;
         for (const Rect area : layout)
-            numbers.push_back({area_of(area), std::vector<Point>(area.begin(), area.end())});
+            numbers.push_back({area.area(), std::vector<Point>(area.begin(), area.end())});
         if (!params.unique || narrow_to_one_solution(board, numbers, rs))
             return {description(board, numbers, rs), solve_move(board, layout)};
     }

@@ -5,29 +5,10 @@
 namespace corvinta {
 namespace {
 
-Point last_square(Rect area) {
-    return {area.right(), area.bottom()};
-}
-
-/// Its width or its height is not positive if they have nothing in common.
-constexpr Rect intersection(Rect a, Rect b) {
-    const Point from{std::max(a.x, b.x), std::max(a.y, b.y)};
-    const Point to{std::min(a.right(), b.right()), std::min(a.bottom(), b.bottom())};
-    return {from.x, from.y, to.x - from.x + 1, to.y - from.y + 1};
-}
-
 Rect bounds_of(const std::vector<Point>& points) {
     const auto [left, right] = std::ranges::minmax(points, {}, &Point::x);
     const auto [top, bottom] = std::ranges::minmax(points, {}, &Point::y);
     return spanning({left.x, top.y}, {right.x, bottom.y});
-}
-
-bool overlap(Rect a, Rect b) {
-    return a.x <= b.right() && b.x <= a.right() && a.y <= b.bottom() && b.y <= a.bottom();
-}
-
-int area_of(Rect rect) {
-    return std::max(rect.w, 0) * std::max(rect.h, 0);
 }
 
 /// How many of a board's squares are marked in any rectangle, each read at once.
@@ -69,10 +50,11 @@ bool drop_if(std::vector<T>& list, const auto& dropped) {
 
 }  // namespace
 
-Rectangles::Solver::Solver(Size board, const std::vector<Number>& numbers) : squares_(board) {
+Rectangles::Solver::Solver(Size board, const std::vector<Number>& numbers)
+    : squares_(board), changed_(board.area()) {
     for (int i = 0; i < isize(numbers); ++i) {
         entries_.push_back({numbers[i].candidates, bounds_of(numbers[i].candidates)});
-        CORVINTA_ASSERT(isize(numbers[i].candidates) == area_of(entries_.back().bounds));
+        CORVINTA_ASSERT(isize(numbers[i].candidates) == entries_.back().bounds.area());
         for (const Point p : numbers[i].candidates)
             squares_[p].candidate = i;
         squares_[entries_.back().bounds.corner()].first = true;
@@ -115,7 +97,7 @@ void Rectangles::Solver::list_placements(int number, int area) {
             continue;
         const int h = area / w;
         const Size room{squares_.w() - w + 1, squares_.h() - h + 1};
-        const Rect corners = spanning(entry.bounds.corner() - Point{w - 1, h - 1}, last_square(entry.bounds));
+        const Rect corners = spanning(entry.bounds.corner() - Point{w - 1, h - 1}, entry.bounds.far_corner());
         for (const Point corner : room.crop(corners)) {
             entry.placements.push_back({corner.x, corner.y, w, h});
             count_overlaps(number, entry.placements.back(), +1);
@@ -179,7 +161,7 @@ bool Rectangles::Solver::claim_common_squares() {
         Rect common = entry.placements.front();
         entry.reach = common;
         for (const Rect placement : entry.placements) {
-            common = intersection(common, placement);
+            common = Rect::intersection(common, placement);
             entry.reach = Rect::hull(entry.reach, placement);
         }
         if (!std::ranges::all_of(common, claim))
@@ -192,7 +174,10 @@ bool Rectangles::Solver::claim_common_squares() {
 /// Every placement left passed the last time, so only the changed squares that it covers need looking at
 /// again, and whether it still meets its own number's bounds if they moved.
 bool Rectangles::Solver::remove_impossible_placements() {
-    const std::vector<Point> changes = std::exchange(changed_, {});
+    std::vector<Point> changes;
+    changes.reserve(changed_.size());
+    for (const int square : changed_.places())
+        changes.push_back(squares_.point(square));
     const Rect changes_bounds = changes.empty() ? Rect{} : bounds_of(changes);
     std::vector<Point> near;
     bool removed = false;
@@ -212,13 +197,13 @@ bool Rectangles::Solver::remove_impossible_placements() {
                    (square.first && square.candidate != number);
         };
         near.clear();
-        const Rect reached = intersection(entry.reach, changes_bounds);
-        if (isize(changes) <= area_of(reached)) {
+        const Rect reached = Rect::intersection(entry.reach, changes_bounds);
+        if (isize(changes) <= reached.area()) {
             std::ranges::copy_if(changes, std::back_inserter(near),
                                  [&](Point p) { return reached.contains(p) && may_forbid(p); });
-        } else if (area_of(reached) > 0) {
+        } else if (reached.area() > 0) {
             std::ranges::copy_if(reached, std::back_inserter(near),
-                                 [&](Point p) { return squares_[p].changed && may_forbid(p); });
+                                 [&](Point p) { return changed_.contains(squares_.index(p)) && may_forbid(p); });
         }
         if (!moved && near.empty())
             continue;
@@ -226,23 +211,21 @@ bool Rectangles::Solver::remove_impossible_placements() {
             const auto forbids = [&](Point p) {
                 return placement.contains(p) && !allows(number, placement, squares_[p]);
             };
-            return (moved && !overlap(placement, entry.bounds)) || std::ranges::any_of(near, forbids);
+            return (moved && !placement.overlaps(entry.bounds)) || std::ranges::any_of(near, forbids);
         });
     }
-    for (const Point p : changes)
-        squares_[p].changed = false;
+    changed_.clear();
     return removed;
 }
 
 void Rectangles::Solver::mark_changed(Point p) {
-    if (!std::exchange(squares_[p].changed, true))
-        changed_.push_back(p);
+    changed_.insert(squares_.index(p));
 }
 
 /// A placement must hold its own number, and leave the others their squares and somewhere to stand. A
 /// number's candidates fill their bounds.
 bool Rectangles::Solver::is_possible(int number, Rect placement) const {
-    if (!overlap(placement, entries_[number].bounds))
+    if (!placement.overlaps(entries_[number].bounds))
         return false;
     for (int y = placement.y; y <= placement.bottom(); ++y) {
         const std::span<const Square> row = squares_.row(y).subspan(placement.x, placement.w);
@@ -259,7 +242,7 @@ bool Rectangles::Solver::allows(int number, Rect placement, const Square& square
         return false;
     // Where another's candidates start, the placement may not reach their end too.
     return !square.first || square.candidate == number ||
-           !placement.contains(last_square(entries_[square.candidate].bounds));
+           !placement.contains(entries_[square.candidate].bounds.far_corner());
 }
 
 /// A square that only one number can reach must be covered by that number. Once it is, or if it is not
@@ -302,7 +285,7 @@ std::optional<Rectangles::Solver::Clash> Rectangles::Solver::random_clash(Random
     const auto clashes = [&](int number, Rect placement) {
         if (!stands)
             stands.emplace(squares_.extent(), [&](Point p) { return squares_[p].candidate != NOBODY; });
-        return stands->within(placement) - area_of(intersection(placement, entries_[number].bounds));
+        return stands->within(placement) - Rect::intersection(placement, entries_[number].bounds).area();
     };
     std::int64_t total = 0;
     for (int number = 0; number < isize(entries_); ++number) {
@@ -346,7 +329,7 @@ void Rectangles::Solver::narrow_candidates(Clash clash) {
     Entry& entry = entries_[clash.other];
     // The candidates that it loses lie within its present bounds.
     for (Entry& near : entries_)
-        if (overlap(near.reach, entry.bounds))
+        if (near.reach.overlaps(entry.bounds))
             near.clashes.reset();
     entry.clashes.reset();
     drop_if(entry.candidates, [&](Point p) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/worklist.h"
 #include "games/rect/rect.h"
 
 namespace corvinta {
@@ -56,7 +57,6 @@ private:
         /// How many placements cover it, and the sums of their numbers' indices and of their squares.
         std::int64_t overlaps = 0, index_sum = 0, index_square_sum = 0;
         bool recounted = true;  ///< Whether they changed since it was last looked at for being lonely.
-        bool changed = false;   ///< Whether it is in the list of changed squares.
     };
 
     /// A placement that covers some candidates of another number, but not all.
@@ -86,7 +86,7 @@ private:
 
     /// The squares whose owner, or whose being the first of some number's candidates, changed since the
     /// placements were last checked.
-    std::vector<Point> changed_;
+    Worklist changed_;
 };
 
 }  // namespace corvinta

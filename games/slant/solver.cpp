@@ -22,11 +22,6 @@ void splice(std::vector<int>& next, int a, int b) {
 
 }  // namespace
 
-void Slant::Solver::Agenda::insert_all() {
-    std::ranges::fill(words_, ~Word{0});
-    words_.back() = (Word{1} << places_ % WORD_BITS) - 1;
-}
-
 Slant::Solver::Solver(Size size)
     : size_(size), row_(size.w + 1), soln_(size), lines_(size.area()), clue_(row_ * (size.h + 1)),
       surroundings_(clue_.size()), tallies_(clue_.size()), tree_of_(clue_.size()), tree_size_(clue_.size()),

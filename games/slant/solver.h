@@ -1,10 +1,9 @@
 #pragma once
 
+#include "core/worklist.h"
 #include "games/slant/slant.h"
 
-#include <bit>
 #include <cstdint>
-#include <limits>
 #include <vector>
 
 namespace corvinta {
@@ -74,40 +73,6 @@ private:
     static constexpr Vees ALL_VEES = RIGHT_VEES | DOWN_VEES;
     static constexpr Vees right_vee(Slash first) { return first == Slash::back ? RIGHT_BACK : RIGHT_FORWARD; }
     static constexpr Vees down_vee(Slash first) { return first == Slash::back ? DOWN_BACK : DOWN_FORWARD; }
-
-    /// The places that a pass must look at again, taken out in increasing order.
-    class Agenda {
-    public:
-        explicit Agenda(int places) : places_(places), words_(places / WORD_BITS + 1) {}
-
-        void insert_all();
-        void insert(std::size_t place) { words_[place / WORD_BITS] |= Word{1} << place % WORD_BITS; }
-        void assign(std::size_t place, bool due) {
-            words_[place / WORD_BITS] &= ~(Word{1} << place % WORD_BITS);
-            words_[place / WORD_BITS] |= Word{due} << place % WORD_BITS;
-        }
-
-        /// Takes out and visits each place while `bool visit(place)` says to go on. A place put back on
-        /// the agenda during the sweep is reached in it if it lies ahead, and waits for the next if not.
-        void sweep(const auto& visit) {
-            for (int i = 0; i < isize(words_); ++i) {
-                for (Word ahead = ~Word{0}; const Word due = words_[i] & ahead;) {
-                    const int bit = std::countr_zero(due);
-                    ahead = ~Word{1} << bit;
-                    words_[i] &= ~(Word{1} << bit);
-                    if (!visit(i * WORD_BITS + bit))
-                        return;
-                }
-            }
-        }
-
-    private:
-        using Word = std::uint64_t;
-        static constexpr int WORD_BITS = std::numeric_limits<Word>::digits;
-
-        int places_;
-        std::vector<Word> words_;
-    };
 
     void start(const Clues& clues);
     void set_clue(int vertex, int clue);
@@ -195,14 +160,14 @@ private:
     // What each run starts from, for the clues of the last run.
     std::vector<Tree> first_trees_;
     std::vector<Tally> first_tallies_;
-    Agenda clued_;
-    Agenda vees_first_due_;
+    OrderedWorklist clued_;
+    OrderedWorklist vees_first_due_;
 
-    Agenda clues_due_;    ///< Vertices, for the clue pass.
-    Agenda squares_due_;  ///< Squares, for the square pass.
+    OrderedWorklist clues_due_;    ///< Vertices, for the clue pass.
+    OrderedWorklist squares_due_;  ///< Squares, for the square pass.
     /// Squares, for the V pass: one that has filled, one whose pair to the right or below has lost its last
     /// V, or one whose top left corner has a clue that compares the pairs round it.
-    Agenda vees_due_;
+    OrderedWorklist vees_due_;
 };
 
 }  // namespace corvinta

@@ -1,0 +1,98 @@
+// The places that a solver's pass must look at again. A place is an index below the bound given at the
+// start, and stands in a list once however often it is put in.
+#pragma once
+
+#include "core/assert.h"
+#include "core/numeric.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <limits>
+#include <span>
+#include <vector>
+
+namespace corvinta {
+
+/// The places in the order they were put in, each with a flag that tells at once whether it is there.
+class Worklist {
+public:
+    explicit Worklist(int places) : is_in_(places) {}
+
+    /// Puts `place` in unless it is there already; says whether it was new.
+    bool insert(int place) {
+        if (is_in_[place])
+            return false;
+        is_in_[place] = true;
+        places_.push_back(place);
+        return true;
+    }
+
+    [[nodiscard]] bool contains(int place) const { return is_in_[place]; }
+    [[nodiscard]] bool empty() const { return places_.empty(); }
+    [[nodiscard]] int size() const { return isize(places_); }
+
+    /// The places that are in, the first put in first.
+    [[nodiscard]] std::span<const int> places() const { return places_; }
+
+    /// Takes out the place put in last, which may then be put in again.
+    int pop() {
+        CORVINTA_ASSERT(!places_.empty());
+        const int place = places_.back();
+        places_.pop_back();
+        is_in_[place] = false;
+        return place;
+    }
+
+    void clear() {
+        for (const int place : places_)
+            is_in_[place] = false;
+        places_.clear();
+    }
+
+private:
+    std::vector<int> places_;
+    std::vector<std::uint8_t> is_in_;  // Bytes, not std::vector<bool>: the flags are read in tight loops.
+};
+
+/// The places as a set of bits, taken out in increasing order: for a pass whose deductions must come in
+/// the order of the board, not in the order that the places were put in.
+class OrderedWorklist {
+public:
+    explicit OrderedWorklist(int places) : places_(places), words_(places / WORD_BITS + 1) {}
+
+    void insert_all() {
+        std::ranges::fill(words_, ~Word{0});
+        words_.back() = (Word{1} << places_ % WORD_BITS) - 1;
+    }
+    void insert(int place) { words_[place / WORD_BITS] |= bit(place); }
+    void assign(int place, bool in) {
+        words_[place / WORD_BITS] &= ~bit(place);
+        words_[place / WORD_BITS] |= Word{in} << place % WORD_BITS;
+    }
+    [[nodiscard]] bool contains(int place) const { return (words_[place / WORD_BITS] & bit(place)) != 0; }
+
+    /// Takes out and visits each place while `bool visit(place)` says to go on. A place put in again during
+    /// the sweep is reached in it if it lies ahead, and waits for the next sweep if not.
+    void sweep(const auto& visit) {
+        for (int i = 0; i < isize(words_); ++i) {
+            for (Word ahead = ~Word{0}; const Word due = words_[i] & ahead;) {
+                const int place = std::countr_zero(due);
+                ahead = ~Word{1} << place;
+                words_[i] &= ~(Word{1} << place);
+                if (!visit(i * WORD_BITS + place))
+                    return;
+            }
+        }
+    }
+
+private:
+    using Word = std::uint64_t;
+    static constexpr int WORD_BITS = std::numeric_limits<Word>::digits;
+    static Word bit(int place) { return Word{1} << place % WORD_BITS; }
+
+    int places_;
+    std::vector<Word> words_;
+};
+
+}  // namespace corvinta
