@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <iterator>
+#include <vector>
 
 namespace corvinta {
 
@@ -59,7 +60,8 @@ struct Rect {
 
     /// Whether the two have a point in common.
     [[nodiscard]] constexpr bool overlaps(Rect other) const {
-        return x <= other.right() && other.x <= right() && y <= other.bottom() && other.y <= bottom();
+        return std::max(x, other.x) <= std::min(right(), other.right()) &&
+               std::max(y, other.y) <= std::min(bottom(), other.bottom());
     }
 
     /// Smaller by `margin` on every side; larger if that is negative.
@@ -82,6 +84,12 @@ struct Rect {
     }
 
     friend constexpr bool operator==(Rect, Rect) = default;
+
+    /// The end of the range is told by the row alone, so that a loop over the points compiles to a loop
+    /// over the rows around a loop along each.
+    struct End {
+        int y;
+    };
 
     class Iterator {
     public:
@@ -107,6 +115,8 @@ struct Rect {
             return before;
         }
         constexpr bool operator==(const Iterator& other) const { return at_ == other.at_; }
+        /// A step off the last point of a row goes to the start of the next, so the end is the row below.
+        constexpr bool operator==(End end) const { return at_.y == end.y; }
 
     private:
         Point at_;
@@ -114,8 +124,17 @@ struct Rect {
     };
 
     [[nodiscard]] constexpr Iterator begin() const { return {{x, y}, w}; }
-    [[nodiscard]] constexpr Iterator end() const { return {{x, w > 0 && h > 0 ? y + h : y}, w}; }
+    [[nodiscard]] constexpr End end() const { return {w > 0 && h > 0 ? y + h : y}; }
 };
+
+/// The points of `rect`, row by row, as a list.
+inline std::vector<Point> points_of(Rect rect) {
+    std::vector<Point> points;
+    points.reserve(rect.area());
+    for (const Point p : rect)
+        points.push_back(p);
+    return points;
+}
 
 /// The extent of a board whose cells are numbered row by row from (0, 0).
 struct Size {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <span>
@@ -59,18 +60,18 @@ private:
 /// the order of the board, not in the order that the places were put in.
 class OrderedWorklist {
 public:
-    explicit OrderedWorklist(int places) : places_(places), words_(places / WORD_BITS + 1) {}
+    explicit OrderedWorklist(int places) : places_(places), words_(word_of(places) + 1) {}
 
     void insert_all() {
         std::ranges::fill(words_, ~Word{0});
-        words_.back() = (Word{1} << places_ % WORD_BITS) - 1;
+        words_.back() = bit(places_) - 1;
     }
-    void insert(int place) { words_[place / WORD_BITS] |= bit(place); }
+    void insert(int place) { words_[word_of(place)] |= bit(place); }
     void assign(int place, bool in) {
-        words_[place / WORD_BITS] &= ~bit(place);
-        words_[place / WORD_BITS] |= Word{in} << place % WORD_BITS;
+        words_[word_of(place)] &= ~bit(place);
+        words_[word_of(place)] |= in ? bit(place) : 0;
     }
-    [[nodiscard]] bool contains(int place) const { return (words_[place / WORD_BITS] & bit(place)) != 0; }
+    [[nodiscard]] bool contains(int place) const { return (words_[word_of(place)] & bit(place)) != 0; }
 
     /// Takes out and visits each place while `bool visit(place)` says to go on. A place put in again during
     /// the sweep is reached in it if it lies ahead, and waits for the next sweep if not.
@@ -89,7 +90,10 @@ public:
 private:
     using Word = std::uint64_t;
     static constexpr int WORD_BITS = std::numeric_limits<Word>::digits;
-    static Word bit(int place) { return Word{1} << place % WORD_BITS; }
+
+    // Places are never negative, and unsigned they find their word and bit by a shift and a mask alone.
+    static constexpr std::size_t word_of(int place) { return static_cast<unsigned>(place) / WORD_BITS; }
+    static constexpr Word bit(int place) { return Word{1} << static_cast<unsigned>(place) % WORD_BITS; }
 
     int places_;
     std::vector<Word> words_;

@@ -28,7 +28,7 @@ Error check_board_limits(int w, int h, int max_area = MAX_BOARD_AREA);
 bool reaches_every_edge(Size board, const auto& used) {
     const std::array edges{Rect{0, 0, board.w, 1}, Rect{0, board.h - 1, board.w, 1}, Rect{0, 0, 1, board.h},
                            Rect{board.w - 1, 0, 1, board.h}};
-    return std::ranges::all_of(edges, [&](Rect edge) { return std::any_of(edge.begin(), edge.end(), used); });
+    return std::ranges::all_of(edges, [&](Rect edge) { return std::ranges::any_of(edge, used); });
 }
 
 }  // namespace corvinta

@@ -6,7 +6,7 @@
 namespace corvinta {
 
 std::vector<Point> shuffled_points(Size board, RandomState& rs) {
-    std::vector<Point> points(board.bounds().begin(), board.bounds().end());
+    std::vector<Point> points = points_of(board.bounds());
     shuffle(points, rs);
     return points;
 }

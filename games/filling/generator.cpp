@@ -45,7 +45,7 @@ bool grow_regions(Dsf& regions, Size size, std::span<const Point> order) {
 }
 
 Board random_solution(Size size, RandomState& rs) {
-    std::vector<Point> order(size.bounds().begin(), size.bounds().end());
+    std::vector<Point> order = points_of(size.bounds());
     Dsf regions = snew_dsf(size.area());
     do
         shuffle(order, rs);

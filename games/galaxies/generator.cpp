@@ -18,7 +18,7 @@ public:
         : rs_(rs), size_limit_(2 * truncate(std::sqrt(to_double(board.area())))), board_(board),
           spaces_(Galaxies::spaces_of(board)), owner_(board.area()), sites_(spaces_.area()) {
         const Rect spaces = spaces_.bounds();
-        order_.assign(spaces.begin(), spaces.end());
+        order_ = points_of(spaces);
         places_ = order_;
         const Rect inner = Galaxies::inner_spaces(board_);
         for (const Point space : spaces)
@@ -64,15 +64,6 @@ private:
     [[nodiscard]] int owner(Point tile) const { return owner_[board_.index(tile)]; }
     [[nodiscard]] Site& site(Point space) { return sites_[spaces_.index(space)]; }
 
-    /// Rows and columns in plain loops, which are much the quickest way round these small rectangles.
-    static bool all_of(Rect rect, const auto& test) {
-        for (int y = rect.y; y <= rect.bottom(); ++y)
-            for (int x = rect.x; x <= rect.right(); ++x)
-                if (!test(Point{x, y}))
-                    return false;
-        return true;
-    }
-
     /// Whether a tile's opposite about `centre` is on the board, and is free or `region`'s.
     [[nodiscard]] bool can_mirror(Point tile, Point centre, int region) const {
         const Point opposite = Galaxies::tile_opposite(tile, centre);
@@ -80,7 +71,7 @@ private:
     }
 
     [[nodiscard]] bool can_mirror_all(Rect tiles, Point centre, int region) const {
-        return all_of(tiles, [&](Point tile) { return can_mirror(tile, centre, region); });
+        return std::ranges::all_of(tiles, [&](Point tile) { return can_mirror(tile, centre, region); });
     }
 
     void add_assoc(Point tile, int dot) {
@@ -110,7 +101,7 @@ private:
     void start_region(Point space) {
         const Rect tiles = Galaxies::tiles_touching(space);
         const Rect outline{2 * tiles.x, 2 * tiles.y, 2 * tiles.w + 1, 2 * tiles.h + 1};
-        if (!all_of(outline, [&](Point p) { return p == space || !site(p).has_dot; }))
+        if (!std::ranges::all_of(outline, [&](Point p) { return p == space || !site(p).has_dot; }))
             return;
         const int dot = spaces_.index(space);
         sites_[dot].has_dot = true;

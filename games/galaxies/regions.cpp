@@ -32,9 +32,8 @@ Grid<int> Galaxies::finished_regions(const Dots& dots, const Sketch& sketch) {
     // A galaxy touches one dot only, and holds all of it.
     for (int dot = 0; dot < isize(dots); ++dot) {
         const Rect touching = tiles_touching(dots[dot].at);
-        const bool is_cut = std::any_of(touching.begin(), touching.end(), [&](Point tile) {
-            return region[tile] != region[touching.corner()];
-        });
+        const bool is_cut = std::ranges::any_of(
+            touching, [&](Point tile) { return region[tile] != region[touching.corner()]; });
         for (const Point tile : touching) {
             const int before = std::exchange(centre[region[tile]], dot);
             if (is_cut || (before != NO_DOT && before != dot))

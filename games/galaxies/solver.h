@@ -110,7 +110,7 @@ private:
     std::vector<Point> turns_;   ///< By dot: the sum of a tile and its opposite.
     Position now_;
 
-    Worklist unwalled_;  ///< Every tile that wall_in might still add an edge to.
+    Worklist unwalled_;                     ///< Every tile that wall_in might still add an edge to.
     std::vector<std::uint8_t> may_follow_;  ///< Whether follow_only_way_out might find more than last time.
     std::vector<int> reached_by_;  ///< For a free tile: the one dot that can grow to it, NO_DOT or MANY_DOTS.
     std::vector<int> seen_by_;     ///< The last dot whose expansion looked at the tile.

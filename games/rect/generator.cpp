@@ -117,7 +117,7 @@ std::optional<Rect> Fits::pick(RandomState& rs) const {
 /// A square through which nothing fits is left as a rectangle of its own.
 Tiles random_tiles(Size size, RandomState& rs) {
     Tiles tiles(size, FREE);
-    std::vector<Point> free(size.bounds().begin(), size.bounds().end());
+    std::vector<Point> free = points_of(size.bounds());
     while (!free.empty()) {
         const Point square = free[random_upto(rs, isize(free))];
         place_rect(tiles, Fits(tiles, square).pick(rs).value_or(Rect::square(square, 1)));
@@ -267,7 +267,7 @@ Generated Rectangles::new_game_desc(const Params& params, RandomState& rs) {
         const std::vector<Rect> layout = random_layout(params, rs);
         std::vector<Solver::Number> numbers;
         for (const Rect area : layout)
-            numbers.push_back({area.area(), std::vector<Point>(area.begin(), area.end())});
+            numbers.push_back({area.area(), points_of(area)});
         if (!params.unique || narrow_to_one_solution(board, numbers, rs))
             return {description(board, numbers, rs), solve_move(board, layout)};
     }

@@ -202,8 +202,9 @@ bool Rectangles::Solver::remove_impossible_placements() {
             std::ranges::copy_if(changes, std::back_inserter(near),
                                  [&](Point p) { return reached.contains(p) && may_forbid(p); });
         } else if (reached.area() > 0) {
-            std::ranges::copy_if(reached, std::back_inserter(near),
-                                 [&](Point p) { return changed_.contains(squares_.index(p)) && may_forbid(p); });
+            std::ranges::copy_if(reached, std::back_inserter(near), [&](Point p) {
+                return changed_.contains(squares_.index(p)) && may_forbid(p);
+            });
         }
         if (!moved && near.empty())
             continue;

@@ -115,7 +115,7 @@ Generated Tents::new_game_desc(const Params& params, RandomState& rs) {
     const bool always_easy = params.w <= ALWAYS_EASY_SIDE && params.h <= ALWAYS_EASY_SIDE;
     const Difficulty difficulty = always_easy ? Difficulty::easy : params.difficulty;
     Grid<Square> grid({params.w, params.h});
-    std::vector<Point> order(grid.points().begin(), grid.points().end());
+    std::vector<Point> order = points_of(grid.points());
     for (int empty_lines_in_a_row = 0;;) {
         shuffle(order, rs);
         grid.fill(Square::blank);

@@ -174,7 +174,7 @@ std::vector<Point> Player::stale_pixels() {
         if (pixel_at(actual, p) == pixel_at(expected, p))
             continue;
         const Rect near = visible.crop(Rect::around(p, 1));
-        if (std::none_of(near.begin(), near.end(), is_blend))
+        if (std::ranges::none_of(near, is_blend))
             stale.push_back(p);
     }
     return stale;
