@@ -30,9 +30,12 @@ inline RandomState random_new(std::string_view seed) {
 
 namespace detail {
 
-/// For each divisor d up to 16, 2^35 / d rounded up. A value v below 2^31 times it, shifted down by 35, is
-/// v / d exactly: the rounding adds less than v * 15 / (d * 2^35) < 1 / d, too little to reach the next
-/// multiple of d.
+/// For each divisor d up to 16, 2^35 / d rounded up. For d from 4 to 16, a value v below 2^31 times it
+/// fits in 64 bits and, shifted down by 35, is v / d exactly: the rounding adds less than
+/// v * (d - 1) / (d * 2^35) < (d - 1) / (16 * d) < 1 / d, too little to reach the next multiple of d.
+///
+/// For d of 1, 2 and 3 the product passes 2^64 once v is large, so those three entries are no use for
+/// such values. random_upto divides only by 8 to 16.
 inline constexpr int RECIPROCAL_BITS = 35;
 inline constexpr std::array<std::uint64_t, 17> RECIPROCALS = [] {
     std::array<std::uint64_t, 17> reciprocals{};
@@ -40,6 +43,9 @@ inline constexpr std::array<std::uint64_t, 17> RECIPROCALS = [] {
         reciprocals[d] = ((std::uint64_t{1} << RECIPROCAL_BITS) + d - 1) / d;
     return reciprocals;
 }();
+inline constexpr std::uint32_t FIRST_EXACT_DIVISOR = 4;
+static_assert(RECIPROCALS[FIRST_EXACT_DIVISOR] <= UINT64_MAX / ((std::uint64_t{1} << 31) - 1));
+static_assert(RECIPROCALS[FIRST_EXACT_DIVISOR - 1] > UINT64_MAX / ((std::uint64_t{1} << 31) - 1));
 
 }  // namespace detail
 

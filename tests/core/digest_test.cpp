@@ -109,7 +109,7 @@ TEST(Random, DividesUniformValuesExactly) {
         for (int i = 0; i < 2000; ++i)
             ASSERT_EQ(random_upto(rs, limit), plain_upto(plain, limit)) << limit;
     }
-    for (std::uint32_t divisor = 8; divisor <= 16; ++divisor) {
+    for (std::uint32_t divisor = detail::FIRST_EXACT_DIVISOR; divisor <= 16; ++divisor) {
         // The largest values that a draw of 31 bits can leave, and those just past each multiple.
         for (std::uint32_t value = (1U << 31) - 1; value > (1U << 31) - 4000; --value)
             ASSERT_EQ(std::uint64_t{value} * detail::RECIPROCALS[divisor] >> detail::RECIPROCAL_BITS,
