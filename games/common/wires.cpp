@@ -2,16 +2,82 @@
 
 #include "core/bytes.h"
 #include "core/scanner.h"
-#include "core/tree234.h"
 
 #include <algorithm>
+#include <bit>
 #include <vector>
 
 namespace corvinta::wires {
 namespace {
 
-Edge take_random(Tree234<Edge>& edges, RandomState& rs) {
-    return *delpos234(edges, random_upto(rs, count234(edges)));
+/// Some of a board's edges, each seen from one side, in the order of `Edge`, and reached by their place in
+/// that order. Each edge has a slot; a binary indexed tree over the slots counts the edges held, so that
+/// every change and every look-up by place takes time logarithmic in the board.
+class EdgeSet {
+public:
+    explicit EdgeSet(Size board)
+        : held_(board), counts_(slots(board) + 1),
+          top_(static_cast<int>(std::bit_floor(static_cast<unsigned>(slots(board))))) {}
+
+    [[nodiscard]] int size() const { return size_; }
+
+    void insert(Edge edge) {
+        if (has_edge(held_, edge))
+            return;
+        held_[edge.cell].add(edge.side);
+        count(slot(edge), +1);
+    }
+
+    void erase(Edge edge) {
+        if (!has_edge(held_, edge))
+            return;
+        held_[edge.cell].remove(edge.side);
+        count(slot(edge), -1);
+    }
+
+    /// Takes out the edge that has `place` edges before it.
+    Edge take(int place) {
+        CORVINTA_ASSERT(place >= 0 && place < size_);
+        // Counts_[i] holds the slots from i - lowest_bit(i) to i - 1: add each block that still lies wholly
+        // before the place, the largest first, and the slot found is the one just after them.
+        int before = 0;
+        for (int block = top_; block > 0; block /= 2) {
+            if (before + block < isize(counts_) && counts_[before + block] <= place) {
+                before += block;
+                place -= counts_[before];
+            }
+        }
+        const Edge edge = edge_in(before);
+        erase(edge);
+        return edge;
+    }
+
+private:
+    static int slots(Size board) { return board.area() * isize(SIDES); }
+
+    /// Column by column, as `Edge` orders them.
+    [[nodiscard]] int slot(Edge edge) const {
+        return (edge.cell.x * held_.h() + edge.cell.y) * isize(SIDES) + to_index(edge.side);
+    }
+    [[nodiscard]] Edge edge_in(int slot) const {
+        const int cell = slot / isize(SIDES);
+        return {{cell / held_.h(), cell % held_.h()}, from_index<Side>(slot % isize(SIDES))};
+    }
+
+    void count(int slot, int change) {
+        size_ += change;
+        for (int i = slot + 1; i < isize(counts_); i += i & -i)
+            counts_[i] += change;
+    }
+
+    Grid<Sides> held_;
+    std::vector<int> counts_;  ///< The binary indexed tree, from 1.
+    int top_;                  ///< The largest power of two within the slots.
+    int size_ = 0;
+};
+
+Edge take_random(EdgeSet& edges, RandomState& rs) {
+    return edges.take(random_upto(rs, edges.size()));
 }
 
 Sides sides_of_digit(char digit) {
@@ -54,26 +120,26 @@ Grid<Sides> grow_tree(const Grid<Sides>& border, RandomState& rs) {
     Grid<Sides> tiles(board);
 
     // The edges that lead from the tree to an empty tile. The first never wrap round.
-    Tree234<Edge> possibilities;
+    EdgeSet possibilities(board);
     const Point centre = board.bounds().centre();
     for (const Side side : SIDES)
         if (board.contains(centre + step_to(side)))
-            add234(possibilities, {centre, side});
+            possibilities.insert({centre, side});
 
-    while (count234(possibilities) > 0) {
+    while (possibilities.size() > 0) {
         const Edge grown = take_random(possibilities, rs);
         add_edge(tiles, grown);
         if (tiles[grown.cell].count() == MAX_WIRES)
             for (const Side side : SIDES)
-                del234(possibilities, {grown.cell, side});
+                possibilities.erase({grown.cell, side});
 
         const Point reached = grown.across(board).cell;
         for (const Side side : SIDES) {
             const Edge outwards{reached, side};
             const Edge inwards = outwards.across(board);
-            del234(possibilities, inwards);
+            possibilities.erase(inwards);
             if (tiles[inwards.cell].empty() && !has_edge(border, outwards))
-                add234(possibilities, outwards);
+                possibilities.insert(outwards);
         }
     }
     return tiles;
@@ -81,14 +147,14 @@ Grid<Sides> grow_tree(const Grid<Sides>& border, RandomState& rs) {
 
 Grid<Sides> random_barriers(const Grid<Sides>& solution, const Grid<Sides>& border, float share,
                             RandomState& rs) {
-    Tree234<Edge> candidates;
+    EdgeSet candidates(solution.extent());
     for (const Point p : solution.points())
         for (const Side side : {Side::right, Side::down})
             if (!(solution[p] | border[p]).has(side))
-                add234(candidates, {p, side});
+                candidates.insert({p, side});
 
     Grid<Sides> barriers(solution.extent());
-    for (int left = truncate(share * to_float(count234(candidates))); left > 0; --left)
+    for (int left = truncate(share * to_float(candidates.size())); left > 0; --left)
         add_edge(barriers, take_random(candidates, rs));
     return barriers;
 }

@@ -4,7 +4,7 @@
 #include "core/dsf.h"
 
 #include <algorithm>
-#include <deque>
+#include <vector>
 
 namespace corvinta {
 namespace {
@@ -16,10 +16,6 @@ template <class T, int CAPACITY>
 class SmallList {
 public:
     void push_back(T value) { values_.at(size_++) = value; }
-    void erase_if(const auto& unwanted) {
-        size_ = isize(
-            std::span(values_.data(), std::remove_if(values_.data(), values_.data() + size_, unwanted)));
-    }
 
     [[nodiscard]] bool contains(T value) const { return std::find(begin(), end(), value) != end(); }
     [[nodiscard]] int size() const { return size_; }
@@ -56,12 +52,20 @@ public:
 
 private:
     struct Cell {
-        SmallList<Sides, SIDES.size()> ways;  ///< The orientations that are still possible.
-        Sides open, closed;                   ///< Known to be joined, and known not to be.
-        SideCounts dead_end;                  ///< At most so many tiles can be reached through a side.
+        SmallList<Sides, SIDES.size()> ways;   ///< The orientations that are still possible.
+        Sides open, closed;                    ///< Known to be joined, and known not to be.
+        SideCounts dead_end;                   ///< At most so many tiles can be reached through a side.
+        Sides bounded;                         ///< The sides whose dead end has a bound.
+        std::array<int, SIDES.size()> next{};  ///< The neighbour on each side, round the border too.
+        int next_joined = 0;                   ///< Goes round the tiles known to be joined to this one.
         bool queued = false;
+        /// Its deductions might find something new: what they read has changed since they were last made,
+        /// or they ruled out ways then. They read the tile, its neighbours' dead ends towards it, and which
+        /// of it and its neighbours are joined.
+        bool stale = true;
 
         [[nodiscard]] Sides undecided() const { return Sides::all() - open - closed; }
+        [[nodiscard]] int neighbour(Side side) const { return next[to_index(side)]; }
     };
 
     /// What a tile that lies one way leads to.
@@ -70,46 +74,65 @@ private:
         Sides unbounded;        ///< Its other wires.
     };
 
-    bool examine(Point p);
-    [[nodiscard]] bool breaks_known_edge(Point p, Sides way) const;
-    [[nodiscard]] bool closes_loop(Point p, Sides way);
-    [[nodiscard]] bool strands_tiles(Point p, Sides way) const;
-    void decide_edges(Point p);
-    void bound_dead_ends(Point p, const SideCounts& bounds);
+    /// Which of a tile's undecided sides lead to a part of the network that it already meets.
+    struct Joins {
+        Sides to_own;                                    ///< To its own part.
+        std::array<Sides, SIDES.size()> to_same_part{};  ///< By side: the other sides to the same part.
+    };
 
-    [[nodiscard]] Reach reach_of(Point p, Sides way) const;
-    [[nodiscard]] SideCounts dead_ends_behind(Point p) const;
+    bool examine(int i);
+    [[nodiscard]] static bool breaks_known_edge(const Cell& cell, Sides way);
+    [[nodiscard]] static bool closes_loop(const Joins& joins, Sides new_wires);
+    [[nodiscard]] bool strands_tiles(const Reach& reach) const;
+    bool decide_edges(int i);
+    bool bound_dead_ends(int i, const SideCounts& bounds);
+    [[nodiscard]] bool lowers_dead_ends(int i, const SideCounts& bounds) const;
+    void join(int a, int b);
+
+    [[nodiscard]] Joins joins_around(int i);
+    [[nodiscard]] static Reach reach_of(const Cell& cell, Sides way);
+    void count_dead_ends_behind(SideCounts& most, const Reach& reach) const;
     [[nodiscard]] int no_bound() const { return area_ + 1; }
-    void enqueue(Point p);
+    void enqueue(int i);
+    void touch(int i);
 
     Size size_;
     int area_;  ///< The number of tiles that have wires.
     Grid<Cell> cells_;
     Dsf joined_;
-    std::deque<Point> todo_;
+    /// First in, first out, in a ring one longer than the board, since a tile is queued once at a time.
+    std::vector<int> todo_;
+    int todo_head_ = 0, todo_tail_ = 0;
     bool progress_ = true;
 };
 
 TreeSolver::TreeSolver(const Grid<Sides>& tiles, const Grid<Sides>& barriers)
     : size_(tiles.extent()), area_(tiles.area() - tiles.count({})), cells_(size_),
-      joined_(snew_dsf(size_.area())) {
+      joined_(snew_dsf(size_.area())), todo_(size_.area() + 1) {
     for (const Point p : size_.bounds()) {
         Cell& cell = cells_[p];
         for (Sides way = tiles[p]; !cell.ways.contains(way); way = turned(way, Turn::anticlockwise))
             cell.ways.push_back(way);
         cell.closed = barriers[p];
         cell.dead_end = SideCounts(no_bound());
+        for (const Side side : SIDES)
+            cell.next[to_index(side)] = size_.index(Edge{p, side}.across(size_).cell);
+        cell.next_joined = size_.index(p);
     }
 }
 
 bool TreeSolver::run() {
     // News is passed to neighbours only, but a join can rule out a loop far away: hence the sweeps.
+    const int area = size_.area();
     while (std::exchange(progress_, false)) {
-        for (const Point p : size_.bounds())
-            enqueue(p);
-        for (; !todo_.empty(); todo_.pop_front()) {
-            cells_[todo_.front()].queued = false;
-            if (!examine(todo_.front()))
+        for (int i = 0; i < area; ++i)
+            enqueue(i);
+        while (todo_head_ != todo_tail_) {
+            const int i = todo_[todo_head_];
+            todo_head_ = (todo_head_ + 1) % isize(todo_);
+            cells_[i].queued = false;
+            // Deductions that found nothing would find nothing again.
+            if (cells_[i].stale && !examine(i))
                 return false;
         }
     }
@@ -126,49 +149,86 @@ Net::Board TreeSolver::settled(const Grid<Sides>& tiles) const {
     return board;
 }
 
-bool TreeSolver::examine(Point p) {
-    auto& ways = cells_[p].ways;
-    const SideCounts bounds = dead_ends_behind(p);
-    const int ways_before = ways.size();
-    ways.erase_if(
-        [&](Sides way) { return breaks_known_edge(p, way) || closes_loop(p, way) || strands_tiles(p, way); });
-    if (ways.size() == 0)
-        return false;
-    progress_ |= ways.size() < ways_before;
+bool TreeSolver::examine(int i) {
+    Cell& cell = cells_[i];
+    cell.stale = false;
+    const Joins joins = joins_around(i);
 
-    decide_edges(p);
-    bound_dead_ends(p, bounds);
+    // The ways that are ruled out count towards the bounds too.
+    SideCounts bounds;
+    SmallList<Sides, SIDES.size()> possible;
+    for (const Sides way : cell.ways) {
+        const Reach reach = reach_of(cell, way);
+        count_dead_ends_behind(bounds, reach);
+        if (!breaks_known_edge(cell, way) && !closes_loop(joins, way & cell.undecided()) &&
+            !strands_tiles(reach))
+            possible.push_back(way);
+    }
+    if (possible.size() == 0)
+        return false;
+
+    const bool ruled_out = possible.size() < cell.ways.size();
+    cell.ways = possible;
+    const bool decided = decide_edges(i);
+    const bool bounded = bound_dead_ends(i, bounds);
+    progress_ |= ruled_out || decided || bounded;
+
+    // The same deductions again would agree with what is now known, but for bounds that only the ways
+    // ruled out kept high.
+    if (ruled_out) {
+        SideCounts tighter;
+        for (const Sides way : cell.ways)
+            count_dead_ends_behind(tighter, reach_of(cell, way));
+        cell.stale |= lowers_dead_ends(i, tighter);
+    }
     return true;
 }
 
-bool TreeSolver::breaks_known_edge(Point p, Sides way) const {
-    return !(cells_[p].open - way).empty() || !(cells_[p].closed & way).empty();
+bool TreeSolver::breaks_known_edge(const Cell& cell, Sides way) {
+    return !(cell.open - way).empty() || !(cell.closed & way).empty();
 }
 
-bool TreeSolver::closes_loop(Point p, Sides way) {
-    const Sides new_wires = way & cells_[p].undecided();
-    SmallList<int, SIDES.size() + 1> parts;
-    parts.push_back(dsf_canonify(joined_, size_.index(p)));
+TreeSolver::Joins TreeSolver::joins_around(int i) {
+    const Cell& cell = cells_[i];
+    const int own = dsf_canonify(joined_, i);
+    SideCounts part;
+    Joins joins;
     for (const Side side : SIDES) {
-        if (!new_wires.has(side))
+        if (!cell.undecided().has(side))
             continue;
-        const int part = dsf_canonify(joined_, size_.index(Edge{p, side}.across(size_).cell));
-        if (parts.contains(part))
-            return true;
-        parts.push_back(part);
+        part[side] = dsf_canonify(joined_, cell.neighbour(side));
+        if (part[side] == own)
+            joins.to_own.add(side);
+        for (const Side earlier : SIDES) {
+            if (earlier == side)
+                break;
+            if (cell.undecided().has(earlier) && part[earlier] == part[side]) {
+                joins.to_same_part[to_index(side)].add(earlier);
+                joins.to_same_part[to_index(earlier)].add(side);
+            }
+        }
     }
+    return joins;
+}
+
+/// Whether new wires out of a tile would join two tiles that are joined already.
+bool TreeSolver::closes_loop(const Joins& joins, Sides new_wires) {
+    if (!(new_wires & joins.to_own).empty())
+        return true;
+    for (const Side side : SIDES)
+        if (new_wires.has(side) && !(new_wires & joins.to_same_part[to_index(side)]).empty())
+            return true;
     return false;
 }
 
 /// Whether the tile would lead only to dead ends, which together are less than the whole network.
-bool TreeSolver::strands_tiles(Point p, Sides way) const {
-    const Reach reach = reach_of(p, way);
+bool TreeSolver::strands_tiles(const Reach& reach) const {
     return reach.unbounded.empty() && reach.bounded_tiles > 0 && reach.bounded_tiles + 1 < area_;
 }
 
 /// An edge is decided once all the ways that are left agree on it.
-void TreeSolver::decide_edges(Point p) {
-    Cell& cell = cells_[p];
+bool TreeSolver::decide_edges(int i) {
+    Cell& cell = cells_[i];
     Sides always = Sides::all();
     Sides ever;
     for (const Sides way : cell.ways) {
@@ -176,65 +236,101 @@ void TreeSolver::decide_edges(Point p) {
         ever = ever | way;
     }
 
+    bool decided = false;
     for (const Side side : SIDES) {
         if (!cell.undecided().has(side) || (ever - always).has(side))
             continue;
-        const Edge back = Edge{p, side}.across(size_);
+        const int back = cell.neighbour(side);
         if (always.has(side)) {
             cell.open.add(side);
-            cells_[back.cell].open.add(back.side);
-            dsf_merge(joined_, size_.index(p), size_.index(back.cell));
+            cells_[back].open.add(opposite(side));
+            join(i, back);
         } else {
             cell.closed.add(side);
-            cells_[back.cell].closed.add(back.side);
+            cells_[back].closed.add(opposite(side));
         }
-        progress_ = true;
-        enqueue(back.cell);
+        decided = true;
+        touch(back);
     }
+    return decided;
 }
 
-void TreeSolver::bound_dead_ends(Point p, const SideCounts& bounds) {
+bool TreeSolver::bound_dead_ends(int i, const SideCounts& bounds) {
+    bool lowered = false;
     for (const Side side : SIDES) {
-        const Edge back = Edge{p, side}.across(size_);
-        int& known = cells_[back.cell].dead_end[back.side];
+        Cell& back = cells_[cells_[i].neighbour(side)];
+        int& known = back.dead_end[opposite(side)];
         if (bounds[side] > 0 && bounds[side] < known) {
             known = bounds[side];
-            progress_ = true;
-            enqueue(back.cell);
+            back.bounded.add(opposite(side));
+            lowered = true;
+            touch(cells_[i].neighbour(side));
         }
     }
+    return lowered;
 }
 
-TreeSolver::Reach TreeSolver::reach_of(Point p, Sides way) const {
-    const SideCounts& dead_end = cells_[p].dead_end;
-    Reach reach;
+bool TreeSolver::lowers_dead_ends(int i, const SideCounts& bounds) const {
     for (const Side side : SIDES) {
-        if (!way.has(side))
-            continue;
-        if (dead_end[side] < no_bound())
-            reach.bounded_tiles += dead_end[side];
-        else
-            reach.unbounded.add(side);
+        const int known = cells_[cells_[i].neighbour(side)].dead_end[opposite(side)];
+        if (bounds[side] > 0 && bounds[side] < known)
+            return true;
     }
+    return false;
+}
+
+/// Joining two parts can only change what is known about loops at the smaller one's tiles, and at the tiles
+/// across their undecided edges: no other tile sees both parts.
+void TreeSolver::join(int a, int b) {
+    const int part_a = dsf_canonify(joined_, a);
+    const int part_b = dsf_canonify(joined_, b);
+    if (part_a == part_b)
+        return;
+    const int smaller = dsf_size(joined_, part_a) < dsf_size(joined_, part_b) ? part_a : part_b;
+    int i = smaller;
+    do {
+        Cell& cell = cells_[i];
+        for (const Side side : SIDES) {
+            if (cell.undecided().has(side)) {
+                cell.stale = true;
+                cells_[cell.neighbour(side)].stale = true;
+            }
+        }
+        i = cell.next_joined;
+    } while (i != smaller);
+
+    // Crossing the two rings' links makes one ring of them.
+    std::swap(cells_[a].next_joined, cells_[b].next_joined);
+    dsf_merge(joined_, a, b);
+}
+
+TreeSolver::Reach TreeSolver::reach_of(const Cell& cell, Sides way) {
+    Reach reach{.unbounded = way - cell.bounded};
+    for (const Side side : SIDES)
+        if ((way & cell.bounded).has(side))
+            reach.bounded_tiles += cell.dead_end[side];
     return reach;
 }
 
 /// For each side, the most tiles that a wire coming in there can reach; 0 where nothing is known.
-SideCounts TreeSolver::dead_ends_behind(Point p) const {
-    SideCounts most;
-    for (const Sides way : cells_[p].ways) {
-        const Reach reach = reach_of(p, way);
-        const int tiles = reach.unbounded.count() == 1 ? reach.bounded_tiles + 1 : no_bound();
-        for (const Side side : SIDES)
-            if (reach.unbounded.has(side))
-                most[side] = std::max(most[side], tiles);
-    }
-    return most;
+void TreeSolver::count_dead_ends_behind(SideCounts& most, const Reach& reach) const {
+    const int tiles = reach.unbounded.count() == 1 ? reach.bounded_tiles + 1 : no_bound();
+    for (const Side side : SIDES)
+        if (reach.unbounded.has(side))
+            most[side] = std::max(most[side], tiles);
 }
 
-void TreeSolver::enqueue(Point p) {
-    if (!std::exchange(cells_[p].queued, true))
-        todo_.push_back(p);
+void TreeSolver::enqueue(int i) {
+    if (std::exchange(cells_[i].queued, true))
+        return;
+    todo_[todo_tail_] = i;
+    todo_tail_ = (todo_tail_ + 1) % isize(todo_);
+}
+
+/// Something about the tile has changed.
+void TreeSolver::touch(int i) {
+    cells_[i].stale = true;
+    enqueue(i);
 }
 
 /// A tree has one join fewer than it has tiles, and every join takes two wires.
