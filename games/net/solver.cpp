@@ -4,6 +4,7 @@
 #include "core/dsf.h"
 
 #include <algorithm>
+#include <bit>
 #include <vector>
 
 namespace corvinta {
@@ -26,6 +27,17 @@ private:
     std::array<T, CAPACITY> values_{};
     int size_ = 0;
 };
+
+/// Visits the sides of a set in their order, one step for each side in it.
+void for_each_side(Sides sides, const auto& visit) {
+    for (unsigned bits = sides.bits; bits != 0; bits &= bits - 1)
+        visit(from_index<Side>(std::countr_zero(bits)));
+}
+
+/// Whether the set holds exactly one side: taking away its lowest side leaves nothing.
+bool is_one_side(Sides sides) {
+    return !sides.empty() && (sides.bits & (sides.bits - 1)) == 0;
+}
 
 /// A number of tiles for each side.
 class SideCounts {
@@ -129,7 +141,7 @@ bool TreeSolver::run() {
             enqueue(i);
         while (todo_head_ != todo_tail_) {
             const int i = todo_[todo_head_];
-            todo_head_ = (todo_head_ + 1) % isize(todo_);
+            todo_head_ = todo_head_ + 1 < isize(todo_) ? todo_head_ + 1 : 0;
             cells_[i].queued = false;
             // Deductions that found nothing would find nothing again.
             if (cells_[i].stale && !examine(i))
@@ -152,7 +164,9 @@ Net::Board TreeSolver::settled(const Grid<Sides>& tiles) const {
 bool TreeSolver::examine(int i) {
     Cell& cell = cells_[i];
     cell.stale = false;
-    const Joins joins = joins_around(i);
+    const Sides undecided = cell.undecided();
+    // A tile whose edges are all decided can close no loop, and needs no parts.
+    const Joins joins = undecided.empty() ? Joins{} : joins_around(i);
 
     // The ways that are ruled out count towards the bounds too.
     SideCounts bounds;
@@ -160,8 +174,7 @@ bool TreeSolver::examine(int i) {
     for (const Sides way : cell.ways) {
         const Reach reach = reach_of(cell, way);
         count_dead_ends_behind(bounds, reach);
-        if (!breaks_known_edge(cell, way) && !closes_loop(joins, way & cell.undecided()) &&
-            !strands_tiles(reach))
+        if (!breaks_known_edge(cell, way) && !closes_loop(joins, way & undecided) && !strands_tiles(reach))
             possible.push_back(way);
     }
     if (possible.size() == 0)
@@ -169,7 +182,7 @@ bool TreeSolver::examine(int i) {
 
     const bool ruled_out = possible.size() < cell.ways.size();
     cell.ways = possible;
-    const bool decided = decide_edges(i);
+    const bool decided = !undecided.empty() && decide_edges(i);
     const bool bounded = bound_dead_ends(i, bounds);
     progress_ |= ruled_out || decided || bounded;
 
@@ -193,32 +206,28 @@ TreeSolver::Joins TreeSolver::joins_around(int i) {
     const int own = dsf_canonify(joined_, i);
     SideCounts part;
     Joins joins;
-    for (const Side side : SIDES) {
-        if (!cell.undecided().has(side))
-            continue;
+    Sides seen;
+    for_each_side(cell.undecided(), [&](Side side) {
         part[side] = dsf_canonify(joined_, cell.neighbour(side));
         if (part[side] == own)
             joins.to_own.add(side);
-        for (const Side earlier : SIDES) {
-            if (earlier == side)
-                break;
-            if (cell.undecided().has(earlier) && part[earlier] == part[side]) {
+        for_each_side(seen, [&](Side earlier) {
+            if (part[earlier] == part[side]) {
                 joins.to_same_part[to_index(side)].add(earlier);
                 joins.to_same_part[to_index(earlier)].add(side);
             }
-        }
-    }
+        });
+        seen.add(side);
+    });
     return joins;
 }
 
 /// Whether new wires out of a tile would join two tiles that are joined already.
 bool TreeSolver::closes_loop(const Joins& joins, Sides new_wires) {
-    if (!(new_wires & joins.to_own).empty())
-        return true;
-    for (const Side side : SIDES)
-        if (new_wires.has(side) && !(new_wires & joins.to_same_part[to_index(side)]).empty())
-            return true;
-    return false;
+    bool closes = !(new_wires & joins.to_own).empty();
+    for_each_side(new_wires,
+                  [&](Side side) { closes |= !(new_wires & joins.to_same_part[to_index(side)]).empty(); });
+    return closes;
 }
 
 /// Whether the tile would lead only to dead ends, which together are less than the whole network.
@@ -236,10 +245,8 @@ bool TreeSolver::decide_edges(int i) {
         ever = ever | way;
     }
 
-    bool decided = false;
-    for (const Side side : SIDES) {
-        if (!cell.undecided().has(side) || (ever - always).has(side))
-            continue;
+    const Sides agreed = cell.undecided() - (ever - always);
+    for_each_side(agreed, [&](Side side) {
         const int back = cell.neighbour(side);
         if (always.has(side)) {
             cell.open.add(side);
@@ -249,33 +256,33 @@ bool TreeSolver::decide_edges(int i) {
             cell.closed.add(side);
             cells_[back].closed.add(opposite(side));
         }
-        decided = true;
         touch(back);
-    }
-    return decided;
+    });
+    return !agreed.empty();
 }
 
 bool TreeSolver::bound_dead_ends(int i, const SideCounts& bounds) {
     bool lowered = false;
     for (const Side side : SIDES) {
-        Cell& back = cells_[cells_[i].neighbour(side)];
+        if (bounds[side] == 0)
+            continue;
+        const int next = cells_[i].neighbour(side);
+        Cell& back = cells_[next];
         int& known = back.dead_end[opposite(side)];
-        if (bounds[side] > 0 && bounds[side] < known) {
+        if (bounds[side] < known) {
             known = bounds[side];
             back.bounded.add(opposite(side));
             lowered = true;
-            touch(cells_[i].neighbour(side));
+            touch(next);
         }
     }
     return lowered;
 }
 
 bool TreeSolver::lowers_dead_ends(int i, const SideCounts& bounds) const {
-    for (const Side side : SIDES) {
-        const int known = cells_[cells_[i].neighbour(side)].dead_end[opposite(side)];
-        if (bounds[side] > 0 && bounds[side] < known)
+    for (const Side side : SIDES)
+        if (bounds[side] > 0 && bounds[side] < cells_[cells_[i].neighbour(side)].dead_end[opposite(side)])
             return true;
-    }
     return false;
 }
 
@@ -290,12 +297,10 @@ void TreeSolver::join(int a, int b) {
     int i = smaller;
     do {
         Cell& cell = cells_[i];
-        for (const Side side : SIDES) {
-            if (cell.undecided().has(side)) {
-                cell.stale = true;
-                cells_[cell.neighbour(side)].stale = true;
-            }
-        }
+        for_each_side(cell.undecided(), [&](Side side) {
+            cell.stale = true;
+            cells_[cell.neighbour(side)].stale = true;
+        });
         i = cell.next_joined;
     } while (i != smaller);
 
@@ -306,25 +311,25 @@ void TreeSolver::join(int a, int b) {
 
 TreeSolver::Reach TreeSolver::reach_of(const Cell& cell, Sides way) {
     Reach reach{.unbounded = way - cell.bounded};
-    for (const Side side : SIDES)
-        if ((way & cell.bounded).has(side))
-            reach.bounded_tiles += cell.dead_end[side];
+    for_each_side(way & cell.bounded, [&](Side side) { reach.bounded_tiles += cell.dead_end[side]; });
     return reach;
 }
 
 /// For each side, the most tiles that a wire coming in there can reach; 0 where nothing is known.
 void TreeSolver::count_dead_ends_behind(SideCounts& most, const Reach& reach) const {
-    const int tiles = reach.unbounded.count() == 1 ? reach.bounded_tiles + 1 : no_bound();
-    for (const Side side : SIDES)
-        if (reach.unbounded.has(side))
-            most[side] = std::max(most[side], tiles);
+    if (is_one_side(reach.unbounded)) {
+        int& tiles = most[from_index<Side>(std::countr_zero(static_cast<unsigned>(reach.unbounded.bits)))];
+        tiles = std::max(tiles, reach.bounded_tiles + 1);
+    } else {
+        for_each_side(reach.unbounded, [&](Side side) { most[side] = no_bound(); });
+    }
 }
 
 void TreeSolver::enqueue(int i) {
     if (std::exchange(cells_[i].queued, true))
         return;
     todo_[todo_tail_] = i;
-    todo_tail_ = (todo_tail_ + 1) % isize(todo_);
+    todo_tail_ = todo_tail_ + 1 < isize(todo_) ? todo_tail_ + 1 : 0;
 }
 
 /// Something about the tile has changed.
