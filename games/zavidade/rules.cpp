@@ -200,8 +200,8 @@ Result<std::string> Zavidade::solve_game(const State& first, const State& /*curr
             return move;
     }
 
-    Solver solver(*first.numbers);
-    if (solver.solve() == Solver::Verdict::impossible)
+    Solver solver(size);
+    if (solver.solve(*first.numbers) == Solver::Verdict::impossible)
         return Error("This puzzle has no solution");
 
     // Where the solver is stuck, the player still gets all that it found out.

@@ -47,10 +47,14 @@ struct Zavidade : GameDefaults {
 
         [[nodiscard]] int domino_count() const { return area() / 2; }
 
-        /// Which domino of the set would lie there, counting 0-0, 0-1, 1-1, 0-2 and so on.
-        [[nodiscard]] int domino_at(Placement place) const {
-            const auto [low, high] = std::minmax((*this)[place.first], (*this)[place.second]);
+        /// Which domino of the set has these numbers, counting 0-0, 0-1, 1-1, 0-2 and so on.
+        [[nodiscard]] static int domino_of(int a, int b) {
+            const auto [low, high] = std::minmax(a, b);
             return low + high * (high + 1) / 2;
+        }
+        /// Which domino of the set would lie there.
+        [[nodiscard]] int domino_at(Placement place) const {
+            return domino_of((*this)[place.first], (*this)[place.second]);
         }
     };
 
