@@ -1,15 +1,52 @@
 #include "games/zavidade/zavidade.h"
 
 #include "games/common/tiling.h"
+#include "games/zavidade/solver.h"
 #include "tests/support/testing.h"
+
+#include <map>
 
 namespace corvinta::test {
 namespace {
+
+using Placement = Zavidade::Placement;
+using Verdict = Zavidade::Solver::Verdict;
 
 constexpr Tiling TILING{.tilesize = 32, .border = 24};
 constexpr int COL_DOMINO = 2;
 constexpr int COL_DOMINOCLASH = 3;
 constexpr int COL_EDGE = 5;
+
+/// Every way to lay the whole set on the numbers, each domino once, found by trying both ways to cover the
+/// first free square.
+void find_tilings(const Zavidade::Numbers& numbers, Grid<bool>& covered, std::vector<bool>& used,
+                  std::vector<Placement>& laid, std::vector<std::vector<Placement>>& found) {
+    const Rect board = numbers.points();
+    const auto free = std::ranges::find_if(board, [&](Point p) { return !covered[p]; });
+    if (free == board.end()) {
+        found.push_back(laid);
+        return;
+    }
+    for (const Point step : {STEP_RIGHT, STEP_DOWN}) {
+        const Placement place{*free, *free + step};
+        if (!numbers.contains(place.second) || covered[place.second] || used[numbers.domino_at(place)])
+            continue;
+        covered[place.first] = covered[place.second] = used[numbers.domino_at(place)] = true;
+        laid.push_back(place);
+        find_tilings(numbers, covered, used, laid, found);
+        laid.pop_back();
+        covered[place.first] = covered[place.second] = used[numbers.domino_at(place)] = false;
+    }
+}
+
+std::vector<std::vector<Placement>> all_tilings(const Zavidade::Numbers& numbers) {
+    Grid<bool> covered(numbers.extent());
+    std::vector<bool> used(numbers.domino_count());
+    std::vector<Placement> laid;
+    std::vector<std::vector<Placement>> found;
+    find_tilings(numbers, covered, used, laid, found);
+    return found;
+}
 
 /// A pixel near one side of a square, clear of its number.
 constexpr Point near_side(Point cell, Point side) {
@@ -17,11 +54,15 @@ constexpr Point near_side(Point cell, Point side) {
 }
 
 TEST(Zavidade, SeedsKeepTheirPuzzles) {
-    expect_seeds(zavidade, {
-                               {"3", "1", "12032030130312022113"},
-                               {"3a", "1", "23103311132202300210"},
-                               {"6", "2", "46643655105533400500224513224422663162103361550011642143"},
-                           });
+    expect_seeds(zavidade,
+                 {
+                     {"3", "1", "12032030130312022113"},
+                     {"3a", "1", "23103311132202300210"},
+                     {"6", "2", "46643655105533400500224513224422663162103361550011642143"},
+                     {"8", "3",
+                      "5632765810060248641884436715343636811214402216734282788435131727827300055745136560"
+                      "55780270"},
+                 });
 }
 
 TEST(Zavidade, RefusesBadText) {
@@ -51,6 +92,51 @@ TEST(Zavidade, TheSolverFindsTheDominoesThatWereDealt) {
         EXPECT_TRUE(deduced.state<Zavidade>().pairing.dominoes() ==
                     dealt.state<Zavidade>().pairing.dominoes());
     }
+}
+
+TEST(Zavidade, TheSolverKeepsEveryTilingAndTellsWhenThereIsOne) {
+    RandomState rs = random_new("tilings");
+    std::map<Verdict, int> verdicts;
+    for (int n = 1; n <= 4; ++n) {
+        for (int trial = 0; trial < 300; ++trial) {
+            // Numbers dealt onto a tiling, which have at least one, or shuffled, which mostly have none.
+            const Zavidade::Params params{.n = n, .unique = false};
+            std::string desc = Zavidade::new_game_desc(params, rs).desc;
+            if (trial % 2 == 1)
+                shuffle(desc, rs);
+            const Zavidade::Numbers numbers = *Zavidade::parse_desc(params, desc)->numbers;
+            const std::vector<std::vector<Placement>> tilings = all_tilings(numbers);
+
+            Zavidade::Solver solver(numbers.extent());
+            const Verdict verdict = solver.solve(numbers);
+            ++verdicts[verdict];
+            // The rules never guess, so they may stop short of telling that there is no tiling.
+            if (tilings.empty()) {
+                EXPECT_NE(verdict, Verdict::solved) << desc;
+                continue;
+            }
+            ASSERT_NE(verdict, Verdict::impossible) << desc;
+            if (tilings.size() > 1) {
+                EXPECT_EQ(verdict, Verdict::stuck) << desc;
+            }
+            const std::vector<Placement> ruled_out = solver.ruled_out(), certain = solver.certain();
+            const auto holds = [](const std::vector<Placement>& list, Placement place) {
+                return std::ranges::find(list, place) != list.end();
+            };
+            for (const std::vector<Placement>& tiling : tilings) {
+                for (const Placement place : tiling)
+                    EXPECT_FALSE(holds(ruled_out, place)) << desc;
+                for (const Placement place : certain)
+                    EXPECT_TRUE(holds(tiling, place)) << desc;
+            }
+            if (verdict == Verdict::solved) {
+                EXPECT_EQ(isize(certain), isize(tilings[0])) << desc;
+            }
+        }
+    }
+    EXPECT_GT(verdicts[Verdict::impossible], 0);
+    EXPECT_GT(verdicts[Verdict::solved], 0);
+    EXPECT_GT(verdicts[Verdict::stuck], 0);
 }
 
 TEST(Zavidade, SolveGivesWhatItKnowsOrAnError) {
