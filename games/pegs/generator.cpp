@@ -3,7 +3,9 @@
 #include "core/tree234.h"
 #include "games/common/board.h"
 
+#include <array>
 #include <cstdlib>
+#include <optional>
 #include <tuple>
 
 namespace corvinta {
@@ -45,68 +47,102 @@ Grid<Cell> octagon_board(Size size, RandomState& rs) {
     return grid;
 }
 
-/// A jump undone: the peg at `from` becomes one peg on each of the next two cells.
+/// A jump undone: the peg on a square becomes one peg on each of the next two squares in a direction.
 struct ReverseMove {
-    Point from, step;
-    int cost = 0;  ///< How many of those two cells it adds to the board's shape.
-};
+    int cost;  ///< How many of those two squares it adds to the board's shape.
+    int slot;  ///< The starting square and the direction, numbered so as to sort as the moves do.
 
-constexpr auto movecmpcost = [](const ReverseMove& a, const ReverseMove& b) {
-    const auto key = [](const ReverseMove& m) {
-        return std::tie(m.cost, m.from.y, m.from.x, m.step.y, m.step.x);
-    };
-    return key(a) <=> key(b);
+    friend auto operator<=>(ReverseMove, ReverseMove) = default;
 };
 
 /// A game played backwards from its last peg, so that whatever board comes of it can be solved.
+///
+/// The board lies within a margin, two squares wide, of squares off the board. So every square of a move
+/// that involves a square of the board can be read without a check: a move that reaches into the margin
+/// is simply impossible.
 class ReverseGame {
 public:
-    explicit ReverseGame(Size size) : grid_(size, Cell::obstacle) { set(size.bounds().centre(), Cell::peg); }
+    explicit ReverseGame(Size size)
+        : size_(size), width_(size.w + 2 * MARGIN), squares_(widen(width_) * (size.h + 2 * MARGIN)),
+          listed_(squares_.size() * DIRECTIONS), steps_{-width_, -1, 1, width_} {
+        for (const Point p : size.bounds())
+            squares_[square(p)] = Cell::obstacle;
+        const int centre = square(size.bounds().centre());
+        squares_[centre] = Cell::peg;
+        reconsider_moves_through(centre);
+    }
 
     /// Always makes one of the cheapest moves, which keeps the shape compact.
     Grid<Cell> play(RandomState& rs) {
         for (int made = 0;; ++made) {
-            const int cost_limit = made < grid_.area() / 2 ? 2 : 1;
+            const int cost_limit = made < size_.area() / 2 ? 2 : 1;
             const ReverseMove* cheapest = index234(moves_, 0);
             if (!cheapest || cheapest->cost > cost_limit)
-                return grid_;
+                return board();
 
-            const ReverseMove beyond{.from = {0, grid_.h() + 1}, .cost = cheapest->cost};
-            const int choices = findrelpos234(moves_, beyond, REL234_LT).index + 1;
-            const ReverseMove move = *index234(moves_, random_upto(rs, choices));
-            set(move.from, Cell::hole);
-            set(move.from + move.step, Cell::peg);
-            set(move.from + move.step * 2, Cell::peg);
+            const ReverseMove dearer{.cost = cheapest->cost + 1, .slot = 0};
+            const int choices = findrelpos234(moves_, dearer, REL234_LT).index + 1;
+            const int slot = index234(moves_, random_upto(rs, choices))->slot;
+            const int from = slot / DIRECTIONS;
+            const int step = steps_[slot % DIRECTIONS];
+            squares_[from] = Cell::hole;
+            squares_[from + step] = Cell::peg;
+            squares_[from + 2 * step] = Cell::peg;
+            for (const int changed : {from, from + step, from + 2 * step})
+                reconsider_moves_through(changed);
         }
     }
 
 private:
-    void set(Point p, Cell cell) {
-        for_moves_through(p, [this](ReverseMove move) { del234(moves_, move); });
-        grid_[p] = cell;
-        for_moves_through(p, [this](ReverseMove move) { add234(moves_, move); });
+    static constexpr int MARGIN = 2;
+    static constexpr int DIRECTIONS = 4;
+
+    [[nodiscard]] int square(Point p) const { return (p.y + MARGIN) * width_ + p.x + MARGIN; }
+
+    [[nodiscard]] Grid<Cell> board() const {
+        Grid<Cell> grid(size_);
+        for (const Point p : size_.bounds())
+            grid[p] = *squares_[square(p)];
+        return grid;
     }
 
-    /// Visits those of the twelve moves that involve a cell which are possible now.
-    void for_moves_through(Point p, const auto& visit) const {
-        for (const Point step : ORTHOGONAL_STEPS)
-            for (const Point from : {p, p - step, p - step * 2})
-                if (const std::optional<int> cost = cost_of(from, step))
-                    visit(ReverseMove{from, step, *cost});
+    /// Only the twelve moves that involve a square can change when it does.
+    void reconsider_moves_through(int changed) {
+        for (int direction = 0; direction < DIRECTIONS; ++direction)
+            for (int before = 0; before <= 2; ++before)
+                reconsider(changed - before * steps_[direction], direction);
     }
 
-    [[nodiscard]] std::optional<int> cost_of(Point from, Point step) const {
-        if (grid_.value_or(from, Cell::obstacle) != Cell::peg || !grid_.contains(from + step * 2))
-            return std::nullopt;
-        const Cell near = grid_[from + step];
-        const Cell far = grid_[from + step * 2];
-        if (near == Cell::peg || far == Cell::peg)
+    /// Brings the set up to date with the move's cost now, where that has changed.
+    void reconsider(int from, int direction) {
+        const int slot = from * DIRECTIONS + direction;
+        std::optional<int>& listed = listed_[slot];
+        const std::optional<int> cost = cost_of(from, steps_[direction]);
+        if (cost == listed)
+            return;
+        if (listed)
+            del234(moves_, {*listed, slot});
+        if (cost)
+            add234(moves_, {*cost, slot});
+        listed = cost;
+    }
+
+    [[nodiscard]] std::optional<int> cost_of(int from, int step) const {
+        const std::optional<Cell> near = squares_[from + step];
+        const std::optional<Cell> far = squares_[from + 2 * step];
+        if (squares_[from] != Cell::peg || !far || near == Cell::peg || far == Cell::peg)
             return std::nullopt;
         return (near == Cell::obstacle) + (far == Cell::obstacle);
     }
 
-    Grid<Cell> grid_;
-    Tree234<ReverseMove, decltype(movecmpcost)> moves_;  ///< Every move that is possible now.
+    Size size_;
+    int width_;                                 ///< Of the board with its margin.
+    std::vector<std::optional<Cell>> squares_;  ///< Row by row, with the margin; nothing off the board.
+    /// For each slot, the cost under which `moves_` holds the move, if it does.
+    std::vector<std::optional<int>> listed_;
+    /// Up, left, right and down: the order in which moves from one square sort, by dy and then dx.
+    std::array<int, DIRECTIONS> steps_;
+    Tree234<ReverseMove> moves_;  ///< Every move that is possible now, the cheapest first.
 };
 
 /// A compact shape may never reach both ends of a long strip. One that falls short plays just as well.
