@@ -25,9 +25,11 @@ Matrix crosses(Size size) {
 /// It favours the squares that fewest others turn, and then the smallest sets, so all come out even.
 class ShapeGrower {
 public:
-    explicit ShapeGrower(Size size) : size_(size), matrix_(size), coverage_(size, 1) {
-        for (int square = 0; square < size.area(); ++square)
-            matrix_[square] = {square};
+    explicit ShapeGrower(Size size) : size_(size), matrix_(size), coverage_(size, 1), links_(size) {
+        for (const Point p : size.bounds()) {
+            matrix_[p] = {size.index(p)};
+            link_at(p, p) = Link::made;
+        }
         for (const Point p : size.bounds())
             addneighbours(p, p);
     }
@@ -41,22 +43,39 @@ public:
     }
 
 private:
-    /// A square that could join the set of another, in the order of preference.
-    struct Candidate {
-        int coverage, origin_size;
-        int origin, target;
+    /// A square could join the set of a square whose 3 x 3 block holds it, so neither how many squares
+    /// turn a square nor how many a square turns can pass the size of a block.
+    static constexpr int BLOCK = 9;
 
-        friend auto operator<=>(Candidate, Candidate) = default;
+    /// What a square of another's block is to the other's set.
+    enum class Link : std::uint8_t { none, candidate, made };
+
+    /// A square that could join the set of another.
+    struct Candidate {
+        Point origin, target;
     };
 
-    [[nodiscard]] Candidate candidate(int origin, int target) const {
-        return {coverage_[target], isize(matrix_[origin]), origin, target};
+    /// `target` lies in the block around `origin`.
+    Link& link_at(Point origin, Point target) {
+        const Point offset = target - origin;
+        return links_[origin][(offset.y + 1) * 3 + offset.x + 1];
+    }
+
+    /// The group of candidates that share this one's coverage and origin size.
+    Tree234<int>& group_of(Candidate candidate) {
+        return groups_[(coverage_[candidate.target] - 1) * BLOCK + isize(matrix_[candidate.origin]) - 1];
+    }
+
+    /// Numbers a candidate so that those of a group sort by origin, then by target.
+    [[nodiscard]] int number_of(Candidate candidate) const {
+        return size_.index(candidate.origin) * size_.area() + size_.index(candidate.target);
     }
 
     void addsq(Point origin, Point target) {
-        if (size_.crop(Rect::around(origin, 1)).contains(target) &&
-            std::ranges::count(matrix_[origin], size_.index(target)) == 0)
-            add234(candidates_, candidate(size_.index(origin), size_.index(target)));
+        if (size_.crop(Rect::around(origin, 1)).contains(target) && link_at(origin, target) == Link::none) {
+            link_at(origin, target) = Link::candidate;
+            add234(group_of({origin, target}), number_of({origin, target}));
+        }
     }
 
     void addneighbours(Point origin, Point target) {
@@ -64,37 +83,46 @@ private:
             addsq(origin, target + step);
     }
 
+    /// One of the candidates in the first group, the one that the best share.
     Candidate pick(RandomState& rs) {
-        Candidate beyond_best = *index234(candidates_, 0);
-        beyond_best.origin = size_.area();
-        const int equally_good = findrelpos234(candidates_, beyond_best, REL234_LT).index + 1;
-        return *delpos234(candidates_, random_upto(rs, equally_good));
+        Tree234<int>& best =
+            *std::ranges::find_if(groups_, [](const auto& group) { return count234(group) > 0; });
+        const int number = *delpos234(best, random_upto(rs, count234(best)));
+        return {size_.point(number / size_.area()), size_.point(number % size_.area())};
     }
 
     void link(Candidate chosen) {
-        // The candidates that share its origin or its target are about to change their places in the order.
-        std::vector<Candidate> affected;
-        const auto lift = [&](int origin, int target) {
-            if (const auto lifted = del234(candidates_, candidate(origin, target)))
-                affected.push_back(*lifted);
-        };
-        for (const Point p : size_.crop(Rect::around(size_.point(chosen.origin), 1)))
-            lift(chosen.origin, size_.index(p));
-        for (const Point p : size_.crop(Rect::around(size_.point(chosen.target), 1)))
-            lift(size_.index(p), chosen.target);
+        link_at(chosen.origin, chosen.target) = Link::made;
 
-        matrix_[chosen.origin].push_back(chosen.target);
+        // The candidates that share its origin or its target are about to change their groups.
+        affected_.clear();
+        const auto lift = [&](Candidate other) {
+            if (link_at(other.origin, other.target) == Link::candidate) {
+                del234(group_of(other), number_of(other));
+                affected_.push_back(other);
+            }
+        };
+        for (const Point p : size_.crop(Rect::around(chosen.origin, 1)))
+            lift({chosen.origin, p});
+        for (const Point p : size_.crop(Rect::around(chosen.target, 1)))
+            lift({p, chosen.target});
+
+        matrix_[chosen.origin].push_back(size_.index(chosen.target));
         ++coverage_[chosen.target];
 
-        for (const Candidate& old : affected)
-            add234(candidates_, candidate(old.origin, old.target));
-        addneighbours(size_.point(chosen.origin), size_.point(chosen.target));
+        for (const Candidate other : affected_)
+            add234(group_of(other), number_of(other));
+        addneighbours(chosen.origin, chosen.target);
     }
 
     Size size_;
     Matrix matrix_;
-    Grid<int> coverage_;  ///< How many squares turn each square.
-    Tree234<Candidate> candidates_;
+    Grid<int> coverage_;                   ///< How many squares turn each square.
+    Grid<std::array<Link, BLOCK>> links_;  ///< For each square, what each square of its block is to its set.
+    /// The candidates, grouped by coverage and then origin size, so that the groups run in the order of
+    /// preference: the squares that fewest others turn first, and of those the ones with the smallest set.
+    std::array<Tree234<int>, BLOCK * BLOCK> groups_;
+    std::vector<Candidate> affected_;  ///< Kept to spare allocating it for every link.
 };
 
 bool has_twin_rows(Matrix matrix) {
