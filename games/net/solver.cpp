@@ -86,6 +86,17 @@ private:
         Sides unbounded;        ///< Its other wires.
     };
 
+    /// For some sides, the most tiles that a wire coming in there can reach, over some of a tile's ways.
+    /// A side is bounded when some way leaves its wire there as the only one without a bound, and no way
+    /// leaves it there beside another such wire, which could lead anywhere.
+    struct Bounds {
+        SideCounts most;  ///< Over the ways of the first kind.
+        Sides limited, unlimited;
+
+        void count(const Reach& reach);
+        [[nodiscard]] Sides bounded() const { return limited - unlimited; }
+    };
+
     /// Which of a tile's undecided sides lead to a part of the network that it already meets.
     struct Joins {
         Sides to_own;                                    ///< To its own part.
@@ -97,13 +108,12 @@ private:
     [[nodiscard]] static bool closes_loop(const Joins& joins, Sides new_wires);
     [[nodiscard]] bool strands_tiles(const Reach& reach) const;
     bool decide_edges(int i);
-    bool bound_dead_ends(int i, const SideCounts& bounds);
-    [[nodiscard]] bool lowers_dead_ends(int i, const SideCounts& bounds) const;
+    bool bound_dead_ends(int i, const Bounds& bounds);
+    [[nodiscard]] bool lowers_dead_ends(int i, const Bounds& bounds) const;
     void join(int a, int b);
 
     [[nodiscard]] Joins joins_around(int i);
     [[nodiscard]] static Reach reach_of(const Cell& cell, Sides way);
-    void count_dead_ends_behind(SideCounts& most, const Reach& reach) const;
     [[nodiscard]] int no_bound() const { return area_ + 1; }
     void enqueue(int i);
     void touch(int i);
@@ -169,11 +179,11 @@ bool TreeSolver::examine(int i) {
     const Joins joins = undecided.empty() ? Joins{} : joins_around(i);
 
     // The ways that are ruled out count towards the bounds too.
-    SideCounts bounds;
+    Bounds bounds;
     SmallList<Sides, SIDES.size()> possible;
     for (const Sides way : cell.ways) {
         const Reach reach = reach_of(cell, way);
-        count_dead_ends_behind(bounds, reach);
+        bounds.count(reach);
         if (!breaks_known_edge(cell, way) && !closes_loop(joins, way & undecided) && !strands_tiles(reach))
             possible.push_back(way);
     }
@@ -189,9 +199,9 @@ bool TreeSolver::examine(int i) {
     // The same deductions again would agree with what is now known, but for bounds that only the ways
     // ruled out kept high.
     if (ruled_out) {
-        SideCounts tighter;
+        Bounds tighter;
         for (const Sides way : cell.ways)
-            count_dead_ends_behind(tighter, reach_of(cell, way));
+            tighter.count(reach_of(cell, way));
         cell.stale |= lowers_dead_ends(i, tighter);
     }
     return true;
@@ -261,29 +271,28 @@ bool TreeSolver::decide_edges(int i) {
     return !agreed.empty();
 }
 
-bool TreeSolver::bound_dead_ends(int i, const SideCounts& bounds) {
+bool TreeSolver::bound_dead_ends(int i, const Bounds& bounds) {
     bool lowered = false;
-    for (const Side side : SIDES) {
-        if (bounds[side] == 0)
-            continue;
+    for_each_side(bounds.bounded(), [&](Side side) {
         const int next = cells_[i].neighbour(side);
         Cell& back = cells_[next];
         int& known = back.dead_end[opposite(side)];
-        if (bounds[side] < known) {
-            known = bounds[side];
+        if (bounds.most[side] < known) {
+            known = bounds.most[side];
             back.bounded.add(opposite(side));
             lowered = true;
             touch(next);
         }
-    }
+    });
     return lowered;
 }
 
-bool TreeSolver::lowers_dead_ends(int i, const SideCounts& bounds) const {
-    for (const Side side : SIDES)
-        if (bounds[side] > 0 && bounds[side] < cells_[cells_[i].neighbour(side)].dead_end[opposite(side)])
-            return true;
-    return false;
+bool TreeSolver::lowers_dead_ends(int i, const Bounds& bounds) const {
+    bool lowers = false;
+    for_each_side(bounds.bounded(), [&](Side side) {
+        lowers |= bounds.most[side] < cells_[cells_[i].neighbour(side)].dead_end[opposite(side)];
+    });
+    return lowers;
 }
 
 /// Joining two parts can only change what is known about loops at the smaller one's tiles, and at the tiles
@@ -315,13 +324,13 @@ TreeSolver::Reach TreeSolver::reach_of(const Cell& cell, Sides way) {
     return reach;
 }
 
-/// For each side, the most tiles that a wire coming in there can reach; 0 where nothing is known.
-void TreeSolver::count_dead_ends_behind(SideCounts& most, const Reach& reach) const {
+void TreeSolver::Bounds::count(const Reach& reach) {
     if (is_one_side(reach.unbounded)) {
-        int& tiles = most[from_index<Side>(std::countr_zero(static_cast<unsigned>(reach.unbounded.bits)))];
-        tiles = std::max(tiles, reach.bounded_tiles + 1);
+        const Side side = from_index<Side>(std::countr_zero(static_cast<unsigned>(reach.unbounded.bits)));
+        most[side] = std::max(most[side], reach.bounded_tiles + 1);
+        limited.add(side);
     } else {
-        for_each_side(reach.unbounded, [&](Side side) { most[side] = no_bound(); });
+        unlimited = unlimited | reach.unbounded;
     }
 }
 
