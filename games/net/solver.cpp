@@ -1,8 +1,6 @@
 // Deduces, without guessing, which way each tile lies in a network that is one tree.
 #include "games/net/net.h"
 
-#include "core/dsf.h"
-
 #include <algorithm>
 #include <bit>
 #include <vector>
@@ -69,7 +67,9 @@ private:
         SideCounts dead_end;                   ///< At most so many tiles can be reached through a side.
         Sides bounded;                         ///< The sides whose dead end has a bound.
         std::array<int, SIDES.size()> next{};  ///< The neighbour on each side, round the border too.
-        int next_joined = 0;                   ///< Goes round the tiles known to be joined to this one.
+        /// The part of the network that it is known to be joined to, named by one of the part's tiles.
+        int part = 0;
+        int next_joined = 0;  ///< Goes round the tiles of its part.
         bool queued = false;
         /// Its deductions might find something new: what they read has changed since they were last made,
         /// or they ruled out ways then. They read the tile, its neighbours' dead ends towards it, and which
@@ -112,7 +112,7 @@ private:
     [[nodiscard]] bool lowers_dead_ends(int i, const Bounds& bounds) const;
     void join(int a, int b);
 
-    [[nodiscard]] Joins joins_around(int i);
+    [[nodiscard]] Joins joins_around(int i) const;
     [[nodiscard]] static Reach reach_of(const Cell& cell, Sides way);
     [[nodiscard]] int no_bound() const { return area_ + 1; }
     void enqueue(int i);
@@ -121,7 +121,7 @@ private:
     Size size_;
     int area_;  ///< The number of tiles that have wires.
     Grid<Cell> cells_;
-    Dsf joined_;
+    std::vector<int> part_sizes_;  ///< By the part's name.
     /// First in, first out, in a ring one longer than the board, since a tile is queued once at a time.
     std::vector<int> todo_;
     int todo_head_ = 0, todo_tail_ = 0;
@@ -130,7 +130,7 @@ private:
 
 TreeSolver::TreeSolver(const Grid<Sides>& tiles, const Grid<Sides>& barriers)
     : size_(tiles.extent()), area_(tiles.area() - tiles.count({})), cells_(size_),
-      joined_(snew_dsf(size_.area())), todo_(size_.area() + 1) {
+      part_sizes_(size_.area(), 1), todo_(size_.area() + 1) {
     for (const Point p : size_.bounds()) {
         Cell& cell = cells_[p];
         for (Sides way = tiles[p]; !cell.ways.contains(way); way = turned(way, Turn::anticlockwise))
@@ -139,7 +139,8 @@ TreeSolver::TreeSolver(const Grid<Sides>& tiles, const Grid<Sides>& barriers)
         cell.dead_end = SideCounts(no_bound());
         for (const Side side : SIDES)
             cell.next[to_index(side)] = size_.index(Edge{p, side}.across(size_).cell);
-        cell.next_joined = size_.index(p);
+        cell.part = size_.index(p);
+        cell.next_joined = cell.part;
     }
 }
 
@@ -191,7 +192,8 @@ bool TreeSolver::examine(int i) {
         return false;
 
     const bool ruled_out = possible.size() < cell.ways.size();
-    cell.ways = possible;
+    if (ruled_out)
+        cell.ways = possible;
     const bool decided = !undecided.empty() && decide_edges(i);
     const bool bounded = bound_dead_ends(i, bounds);
     progress_ |= ruled_out || decided || bounded;
@@ -211,14 +213,14 @@ bool TreeSolver::breaks_known_edge(const Cell& cell, Sides way) {
     return !(cell.open - way).empty() || !(cell.closed & way).empty();
 }
 
-TreeSolver::Joins TreeSolver::joins_around(int i) {
+TreeSolver::Joins TreeSolver::joins_around(int i) const {
     const Cell& cell = cells_[i];
-    const int own = dsf_canonify(joined_, i);
+    const int own = cell.part;
     SideCounts part;
     Joins joins;
     Sides seen;
     for_each_side(cell.undecided(), [&](Side side) {
-        part[side] = dsf_canonify(joined_, cell.neighbour(side));
+        part[side] = cells_[cell.neighbour(side)].part;
         if (part[side] == own)
             joins.to_own.add(side);
         for_each_side(seen, [&](Side earlier) {
@@ -295,27 +297,32 @@ bool TreeSolver::lowers_dead_ends(int i, const Bounds& bounds) const {
     return lowers;
 }
 
+/// The smaller part takes the larger one's name, so that a tile is renamed only when its part at least
+/// doubles: about log2 of the board's area times at most.
+///
 /// Joining two parts can only change what is known about loops at the smaller one's tiles, and at the tiles
 /// across their undecided edges: no other tile sees both parts.
 void TreeSolver::join(int a, int b) {
-    const int part_a = dsf_canonify(joined_, a);
-    const int part_b = dsf_canonify(joined_, b);
-    if (part_a == part_b)
+    int kept = cells_[a].part;
+    int renamed = cells_[b].part;
+    if (kept == renamed)
         return;
-    const int smaller = dsf_size(joined_, part_a) < dsf_size(joined_, part_b) ? part_a : part_b;
-    int i = smaller;
+    if (part_sizes_[kept] < part_sizes_[renamed])
+        std::swap(kept, renamed);
+    int i = renamed;
     do {
         Cell& cell = cells_[i];
+        cell.part = kept;
         for_each_side(cell.undecided(), [&](Side side) {
             cell.stale = true;
             cells_[cell.neighbour(side)].stale = true;
         });
         i = cell.next_joined;
-    } while (i != smaller);
+    } while (i != renamed);
+    part_sizes_[kept] += part_sizes_[renamed];
 
     // Crossing the two rings' links makes one ring of them.
     std::swap(cells_[a].next_joined, cells_[b].next_joined);
-    dsf_merge(joined_, a, b);
 }
 
 TreeSolver::Reach TreeSolver::reach_of(const Cell& cell, Sides way) {
