@@ -120,7 +120,9 @@ private:
 
     Size size_;
     int area_;  ///< The number of tiles that have wires.
-    Grid<Cell> cells_;
+    /// By index. Every index that reaches it comes from the board's range or from a neighbour table made
+    /// from it, so it is used without checks in these tight loops.
+    std::vector<Cell> cells_;
     std::vector<int> part_sizes_;  ///< By the part's name.
     /// First in, first out, in a ring one longer than the board, since a tile is queued once at a time.
     std::vector<int> todo_;
@@ -129,10 +131,10 @@ private:
 };
 
 TreeSolver::TreeSolver(const Grid<Sides>& tiles, const Grid<Sides>& barriers)
-    : size_(tiles.extent()), area_(tiles.area() - tiles.count({})), cells_(size_),
+    : size_(tiles.extent()), area_(tiles.area() - tiles.count({})), cells_(size_.area()),
       part_sizes_(size_.area(), 1), todo_(size_.area() + 1) {
     for (const Point p : size_.bounds()) {
-        Cell& cell = cells_[p];
+        Cell& cell = cells_[size_.index(p)];
         for (Sides way = tiles[p]; !cell.ways.contains(way); way = turned(way, Turn::anticlockwise))
             cell.ways.push_back(way);
         cell.closed = barriers[p];
@@ -165,9 +167,10 @@ bool TreeSolver::run() {
 Net::Board TreeSolver::settled(const Grid<Sides>& tiles) const {
     Net::Board board{tiles, Grid<bool>(size_)};
     for (const Point p : size_.bounds()) {
-        board.locked[p] = cells_[p].ways.size() == 1;
+        const Cell& cell = cells_[size_.index(p)];
+        board.locked[p] = cell.ways.size() == 1;
         if (board.locked[p])
-            board.tiles[p] = *cells_[p].ways.begin();
+            board.tiles[p] = *cell.ways.begin();
     }
     return board;
 }
