@@ -1,12 +1,12 @@
 #include "games/pegs/pegs.h"
 
-#include "core/tree234.h"
 #include "games/common/board.h"
 
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
-#include <tuple>
+#include <vector>
 
 namespace corvinta {
 namespace {
@@ -47,15 +47,47 @@ Grid<Cell> octagon_board(Size size, RandomState& rs) {
     return grid;
 }
 
-/// A jump undone: the peg on a square becomes one peg on each of the next two squares in a direction.
-struct ReverseMove {
-    int cost;  ///< How many of those two squares it adds to the board's shape.
-    int slot;  ///< The starting square and the direction, numbered so as to sort as the moves do.
+/// How many moves of one cost start from each square, kept so that the n-th of them in order can be found
+/// in logarithmic time. It is a Fenwick tree: entry i counts the moves from the i & -i squares that end
+/// with square i - 1.
+class MoveCounts {
+public:
+    explicit MoveCounts(int squares) : entries_(squares + 1) {
+        while (highest_step_ * 2 <= squares)
+            highest_step_ *= 2;
+    }
 
-    friend auto operator<=>(ReverseMove, ReverseMove) = default;
+    [[nodiscard]] int total() const { return total_; }
+
+    void change(int square, int by) {
+        total_ += by;
+        for (int i = square + 1; i < isize(entries_); i += i & -i)
+            entries_[i] += by;
+    }
+
+    /// The square that move `n` starts from, with `n` made the number of the move among that square's.
+    [[nodiscard]] int square_of(int& n) const {
+        // The squares before `end` never hold move n; each step passes over a block of them if they don't.
+        int end = 0;
+        for (int step = highest_step_; step > 0; step /= 2) {
+            if (end + step < isize(entries_) && entries_[end + step] <= n) {
+                end += step;
+                n -= entries_[end];
+            }
+        }
+        return end;
+    }
+
+private:
+    std::vector<int> entries_;
+    int highest_step_ = 1;  ///< The highest power of two that is at most the number of squares.
+    int total_ = 0;
 };
 
 /// A game played backwards from its last peg, so that whatever board comes of it can be solved.
+///
+/// A reverse move turns the peg on a square into one peg on each of the next two squares in a direction.
+/// Its cost is how many of those two squares it adds to the board's shape.
 ///
 /// The board lies within a margin, two squares wide, of squares off the board. So every square of a move
 /// that involves a square of the board can be read without a check: a move that reaches into the margin
@@ -64,7 +96,10 @@ class ReverseGame {
 public:
     explicit ReverseGame(Size size)
         : size_(size), width_(size.w + 2 * MARGIN), squares_(widen(width_) * (size.h + 2 * MARGIN)),
-          listed_(squares_.size() * DIRECTIONS), steps_{-width_, -1, 1, width_} {
+          listed_(squares_.size() * DIRECTIONS, IMPOSSIBLE), by_cost_{MoveCounts(isize(squares_)),
+                                                                      MoveCounts(isize(squares_)),
+                                                                      MoveCounts(isize(squares_))},
+          steps_{-width_, -1, 1, width_} {
         for (const Point p : size.bounds())
             squares_[square(p)] = Cell::obstacle;
         const int centre = square(size.bounds().centre());
@@ -72,19 +107,20 @@ public:
         reconsider_moves_through(centre);
     }
 
-    /// Always makes one of the cheapest moves, which keeps the shape compact.
+    /// Always makes one of the cheapest moves, which keeps the shape compact. Moves of a cost are taken in
+    /// the order of their starting squares, row by row, and then of their directions.
     Grid<Cell> play(RandomState& rs) {
         for (int made = 0;; ++made) {
             const int cost_limit = made < size_.area() / 2 ? 2 : 1;
-            const ReverseMove* cheapest = index234(moves_, 0);
-            if (!cheapest || cheapest->cost > cost_limit)
+            int cost = 0;
+            while (cost < COSTS && by_cost_[cost].total() == 0)
+                ++cost;
+            if (cost > cost_limit)
                 return board();
 
-            const ReverseMove dearer{.cost = cheapest->cost + 1, .slot = 0};
-            const int choices = findrelpos234(moves_, dearer, REL234_LT).index + 1;
-            const int slot = index234(moves_, random_upto(rs, choices))->slot;
-            const int from = slot / DIRECTIONS;
-            const int step = steps_[slot % DIRECTIONS];
+            int n = random_upto(rs, by_cost_[cost].total());
+            const int from = by_cost_[cost].square_of(n);
+            const int step = steps_[direction_of(from, cost, n)];
             squares_[from] = Cell::hole;
             squares_[from + step] = Cell::peg;
             squares_[from + 2 * step] = Cell::peg;
@@ -96,6 +132,8 @@ public:
 private:
     static constexpr int MARGIN = 2;
     static constexpr int DIRECTIONS = 4;
+    static constexpr int COSTS = 3;
+    static constexpr std::int8_t IMPOSSIBLE = -1;
 
     [[nodiscard]] int square(Point p) const { return (p.y + MARGIN) * width_ + p.x + MARGIN; }
 
@@ -106,6 +144,17 @@ private:
         return grid;
     }
 
+    /// The direction of the n-th move of `cost` from a square.
+    [[nodiscard]] int direction_of(int from, int cost, int n) const {
+        for (int direction = 0;; ++direction) {
+            if (listed_[from * DIRECTIONS + direction] != cost)
+                continue;
+            if (n == 0)
+                return direction;
+            --n;
+        }
+    }
+
     /// Only the twelve moves that involve a square can change when it does.
     void reconsider_moves_through(int changed) {
         for (int direction = 0; direction < DIRECTIONS; ++direction)
@@ -113,36 +162,35 @@ private:
                 reconsider(changed - before * steps_[direction], direction);
     }
 
-    /// Brings the set up to date with the move's cost now, where that has changed.
+    /// Brings the counts up to date with the move's cost now, where that has changed.
     void reconsider(int from, int direction) {
-        const int slot = from * DIRECTIONS + direction;
-        std::optional<int>& listed = listed_[slot];
-        const std::optional<int> cost = cost_of(from, steps_[direction]);
+        std::int8_t& listed = listed_[from * DIRECTIONS + direction];
+        const std::int8_t cost = cost_of(from, steps_[direction]);
         if (cost == listed)
             return;
-        if (listed)
-            del234(moves_, {*listed, slot});
-        if (cost)
-            add234(moves_, {*cost, slot});
+        if (listed != IMPOSSIBLE)
+            by_cost_[listed].change(from, -1);
+        if (cost != IMPOSSIBLE)
+            by_cost_[cost].change(from, 1);
         listed = cost;
     }
 
-    [[nodiscard]] std::optional<int> cost_of(int from, int step) const {
+    [[nodiscard]] std::int8_t cost_of(int from, int step) const {
         const std::optional<Cell> near = squares_[from + step];
         const std::optional<Cell> far = squares_[from + 2 * step];
         if (squares_[from] != Cell::peg || !far || near == Cell::peg || far == Cell::peg)
-            return std::nullopt;
+            return IMPOSSIBLE;
         return (near == Cell::obstacle) + (far == Cell::obstacle);
     }
 
     Size size_;
     int width_;                                 ///< Of the board with its margin.
     std::vector<std::optional<Cell>> squares_;  ///< Row by row, with the margin; nothing off the board.
-    /// For each slot, the cost under which `moves_` holds the move, if it does.
-    std::vector<std::optional<int>> listed_;
+    /// For each square and direction, the cost of that move as counted in `by_cost_`.
+    std::vector<std::int8_t> listed_;
+    std::array<MoveCounts, COSTS> by_cost_;  ///< The possible moves.
     /// Up, left, right and down: the order in which moves from one square sort, by dy and then dx.
     std::array<int, DIRECTIONS> steps_;
-    Tree234<ReverseMove> moves_;  ///< Every move that is possible now, the cheapest first.
 };
 
 /// A compact shape may never reach both ends of a long strip. One that falls short plays just as well.
