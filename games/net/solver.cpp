@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <vector>
 
 namespace corvinta {
@@ -93,27 +94,41 @@ private:
         SideCounts most;  ///< Over the ways of the first kind.
         Sides limited, unlimited;
 
-        void count(const Reach& reach);
+        void count(const Reach& reach) {
+            if (is_one_side(reach.unbounded)) {
+                const Side side =
+                    from_index<Side>(std::countr_zero(static_cast<unsigned>(reach.unbounded.bits)));
+                most[side] = std::max(most[side], reach.bounded_tiles + 1);
+                limited.add(side);
+            } else {
+                unlimited = unlimited | reach.unbounded;
+            }
+        }
         [[nodiscard]] Sides bounded() const { return limited - unlimited; }
     };
 
-    /// Which of a tile's undecided sides lead to a part of the network that it already meets.
-    struct Joins {
-        Sides to_own;                                    ///< To its own part.
-        std::array<Sides, SIDES.size()> to_same_part{};  ///< By side: the other sides to the same part.
+    /// The sets of new wires out of a tile that would close a loop, because two of them, or one of them and
+    /// the tile, are in one part of the network already. Bit k stands for the set of sides whose bits make k.
+    struct Loops {
+        std::uint16_t closing = 0;
+
+        [[nodiscard]] bool closed_by(Sides new_wires) const { return ((closing >> new_wires.bits) & 1) != 0; }
     };
 
     bool examine(int i);
     [[nodiscard]] static bool breaks_known_edge(const Cell& cell, Sides way);
-    [[nodiscard]] static bool closes_loop(const Joins& joins, Sides new_wires);
     [[nodiscard]] bool strands_tiles(const Reach& reach) const;
     bool decide_edges(int i);
     bool bound_dead_ends(int i, const Bounds& bounds);
     [[nodiscard]] bool lowers_dead_ends(int i, const Bounds& bounds) const;
     void join(int a, int b);
 
-    [[nodiscard]] Joins joins_around(int i) const;
-    [[nodiscard]] static Reach reach_of(const Cell& cell, Sides way);
+    [[nodiscard]] Loops loops_around(int i) const;
+    [[nodiscard]] static Reach reach_of(const Cell& cell, Sides way) {
+        Reach reach{.unbounded = way - cell.bounded};
+        for_each_side(way & cell.bounded, [&](Side side) { reach.bounded_tiles += cell.dead_end[side]; });
+        return reach;
+    }
     [[nodiscard]] int no_bound() const { return area_ + 1; }
     void enqueue(int i);
     void touch(int i);
@@ -180,16 +195,19 @@ bool TreeSolver::examine(int i) {
     cell.stale = false;
     const Sides undecided = cell.undecided();
     // A tile whose edges are all decided can close no loop, and needs no parts.
-    const Joins joins = undecided.empty() ? Joins{} : joins_around(i);
+    const Loops loops = undecided.empty() ? Loops{} : loops_around(i);
 
     // The ways that are ruled out count towards the bounds too.
     Bounds bounds;
     SmallList<Sides, SIDES.size()> possible;
+    SmallList<Reach, SIDES.size()> reaches;  ///< Of the possible ways.
     for (const Sides way : cell.ways) {
         const Reach reach = reach_of(cell, way);
         bounds.count(reach);
-        if (!breaks_known_edge(cell, way) && !closes_loop(joins, way & undecided) && !strands_tiles(reach))
+        if (!breaks_known_edge(cell, way) && !loops.closed_by(way & undecided) && !strands_tiles(reach)) {
             possible.push_back(way);
+            reaches.push_back(reach);
+        }
     }
     if (possible.size() == 0)
         return false;
@@ -205,8 +223,8 @@ bool TreeSolver::examine(int i) {
     // ruled out kept high.
     if (ruled_out) {
         Bounds tighter;
-        for (const Sides way : cell.ways)
-            tighter.count(reach_of(cell, way));
+        for (const Reach& reach : reaches)
+            tighter.count(reach);
         cell.stale |= lowers_dead_ends(i, tighter);
     }
     return true;
@@ -216,33 +234,26 @@ bool TreeSolver::breaks_known_edge(const Cell& cell, Sides way) {
     return !(cell.open - way).empty() || !(cell.closed & way).empty();
 }
 
-TreeSolver::Joins TreeSolver::joins_around(int i) const {
+TreeSolver::Loops TreeSolver::loops_around(int i) const {
+    // By side: the sets that hold it, as in `Loops`. Bit k of the first is set when k is odd, and so on.
+    constexpr std::array<std::uint16_t, SIDES.size()> HOLDING{0xAAAA, 0xCCCC, 0xF0F0, 0xFF00};
+
     const Cell& cell = cells_[i];
-    const int own = cell.part;
     SideCounts part;
-    Joins joins;
+    Loops loops;
     Sides seen;
     for_each_side(cell.undecided(), [&](Side side) {
+        const std::uint16_t holding = HOLDING[to_index(side)];
         part[side] = cells_[cell.neighbour(side)].part;
-        if (part[side] == own)
-            joins.to_own.add(side);
+        if (part[side] == cell.part)
+            loops.closing |= holding;
         for_each_side(seen, [&](Side earlier) {
-            if (part[earlier] == part[side]) {
-                joins.to_same_part[to_index(side)].add(earlier);
-                joins.to_same_part[to_index(earlier)].add(side);
-            }
+            if (part[earlier] == part[side])
+                loops.closing |= holding & HOLDING[to_index(earlier)];
         });
         seen.add(side);
     });
-    return joins;
-}
-
-/// Whether new wires out of a tile would join two tiles that are joined already.
-bool TreeSolver::closes_loop(const Joins& joins, Sides new_wires) {
-    bool closes = !(new_wires & joins.to_own).empty();
-    for_each_side(new_wires,
-                  [&](Side side) { closes |= !(new_wires & joins.to_same_part[to_index(side)]).empty(); });
-    return closes;
+    return loops;
 }
 
 /// Whether the tile would lead only to dead ends, which together are less than the whole network.
@@ -326,22 +337,6 @@ void TreeSolver::join(int a, int b) {
 
     // Crossing the two rings' links makes one ring of them.
     std::swap(cells_[a].next_joined, cells_[b].next_joined);
-}
-
-TreeSolver::Reach TreeSolver::reach_of(const Cell& cell, Sides way) {
-    Reach reach{.unbounded = way - cell.bounded};
-    for_each_side(way & cell.bounded, [&](Side side) { reach.bounded_tiles += cell.dead_end[side]; });
-    return reach;
-}
-
-void TreeSolver::Bounds::count(const Reach& reach) {
-    if (is_one_side(reach.unbounded)) {
-        const Side side = from_index<Side>(std::countr_zero(static_cast<unsigned>(reach.unbounded.bits)));
-        most[side] = std::max(most[side], reach.bounded_tiles + 1);
-        limited.add(side);
-    } else {
-        unlimited = unlimited | reach.unbounded;
-    }
 }
 
 void TreeSolver::enqueue(int i) {
