@@ -3,6 +3,7 @@
 #include "games/inertia/inertia.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace corvinta {
 namespace {
@@ -25,71 +26,119 @@ constexpr int attempts_for(Size size) {
     return MIN_ATTEMPTS + SQUARES_TO_DEAL / size.area();
 }
 
-/// The ball on a square, heading one way.
-struct Motion {
-    Point at;
-    int direction;
+/// A set of directions, one bit each.
+using Headings = unsigned;
+constexpr Headings ALL_HEADINGS = (1U << Inertia::DIRECTIONS) - 1;
+
+/// The squares of a board numbered with a border one square wide around it, so that one step from any square
+/// of the board stays within the numbering.
+class Frame {
+public:
+    explicit Frame(Size board) : board_(board), stride_(board.w + 2) {
+        for (int direction = 0; direction < Inertia::DIRECTIONS; ++direction)
+            steps_[direction] = Inertia::STEPS[direction].y * stride_ + Inertia::STEPS[direction].x;
+    }
+
+    [[nodiscard]] int size() const { return stride_ * (board_.h + 2); }
+    [[nodiscard]] int index(Point p) const { return (p.y + 1) * stride_ + p.x + 1; }
+    [[nodiscard]] int step(int direction) const { return steps_[direction]; }
+
+private:
+    Size board_;
+    int stride_;
+    std::array<int, Inertia::DIRECTIONS> steps_{};
+};
+
+/// What a sliding ball meets on each square of a framed board, the border being wall.
+class Track {
+public:
+    explicit Track(const Board& grid)
+        : frame_(grid.extent()), squares_(frame_.size(), Square::wall), rests_(frame_.size(), 0) {
+        for (int y = 0; y < grid.h(); ++y)
+            std::ranges::copy(grid.row(y), squares_.begin() + frame_.index({0, y}));
+        for (int square = 0; square < frame_.size(); ++square)
+            if (can_enter(square))
+                rests_[square] = rests_on(square);
+    }
+
+    [[nodiscard]] const Frame& frame() const { return frame_; }
+
+    /// Neither a wall, a mine nor the border.
+    [[nodiscard]] bool can_enter(int square) const {
+        return squares_[square] != Square::wall && squares_[square] != Square::mine;
+    }
+
+    /// The directions in which a ball heading that way comes to rest here, free to leave again in any.
+    [[nodiscard]] Headings rests(int square) const { return rests_[square]; }
+
+private:
+    [[nodiscard]] Headings rests_on(int square) const {
+        if (squares_[square] == Square::stop || squares_[square] == Square::start)
+            return ALL_HEADINGS;
+        Headings blocked = 0;
+        for (int direction = 0; direction < Inertia::DIRECTIONS; ++direction)
+            if (squares_[square + frame_.step(direction)] == Square::wall)
+                blocked |= 1U << direction;
+        return blocked;
+    }
+
+    Frame frame_;
+    std::vector<Square> squares_;
+    std::vector<Headings> rests_;
 };
 
 enum class Time { forwards, backwards };
 
+/// The ball on a square of the track, heading one way.
+struct Motion {
+    int square, direction;
+};
+
 /// The motions that the start leads to, or those that lead to the start.
 class Reach {
 public:
-    Reach(const Board& grid, Point start, Time time) : grid_(grid), headings_(grid.extent()) {
-        add_every_heading(start);
+    Reach(const Track& track, Point start, Time time) : track_(track), headings_(track.frame().size(), 0) {
+        join(track.frame().index(start), ALL_HEADINGS);
         while (!pending_.empty()) {
             const Motion motion = pending_.back();
             pending_.pop_back();
-            if (time == Time::forwards)
-                add_successors(motion);
-            else
-                add_predecessors(motion);
+            follow(motion, time);
         }
     }
 
-    /// One bit for each direction.
-    [[nodiscard]] int headings(Point at) const { return headings_[at]; }
+    [[nodiscard]] Headings headings(Point at) const { return headings_[track_.frame().index(at)]; }
 
 private:
-    void add_successors(Motion motion) {
-        add({motion.at + Inertia::STEPS[motion.direction], motion.direction});
-        if (comes_to_rest(motion))
-            add_every_heading(motion.at);
+    /// Along the slide, forwards or backwards in time, until it leaves the track or meets a motion already
+    /// reached, whose own slide carries on from there.
+    void follow(Motion motion, Time time) {
+        const Headings heading = 1U << motion.direction;
+        const int step = track_.frame().step(motion.direction) * (time == Time::forwards ? 1 : -1);
+        for (int square = motion.square;; square += step) {
+            if (const Headings fresh = joining(square, heading, time) & ~headings_[square]; fresh != 0)
+                join(square, fresh);
+            if (!track_.can_enter(square + step) || (headings_[square + step] & heading) != 0)
+                return;
+            headings_[square + step] |= heading;
+        }
     }
 
-    void add_predecessors(Motion motion) {
-        add({motion.at - Inertia::STEPS[motion.direction], motion.direction});
-        for (int direction = 0; direction < Inertia::DIRECTIONS; ++direction)
-            if (!has({motion.at, direction}) && comes_to_rest({motion.at, direction}))
-                add({motion.at, direction});
+    /// The other motions on the square that are reached with the one passing it with this heading.
+    [[nodiscard]] Headings joining(int square, Headings heading, Time time) const {
+        if (time == Time::backwards)
+            return track_.rests(square);  // the ball may have come to rest here heading any of these ways
+        return (track_.rests(square) & heading) != 0 ? ALL_HEADINGS : 0;  // it rests, and may leave any way
     }
 
-    [[nodiscard]] bool comes_to_rest(Motion motion) const {
-        const Square square = grid_[motion.at];
-        return square == Square::stop || square == Square::start ||
-               Inertia::is_blocked(grid_, motion.at, motion.direction);
+    /// Reaches these motions on the square, none of them reached before, and queues their slides.
+    void join(int square, Headings fresh) {
+        headings_[square] |= fresh;
+        for (; fresh != 0; fresh &= fresh - 1)
+            pending_.push_back({square, std::countr_zero(fresh)});
     }
 
-    [[nodiscard]] bool has(Motion motion) const {
-        return (headings_[motion.at] >> motion.direction & 1) != 0;
-    }
-
-    void add_every_heading(Point at) {
-        for (int direction = 0; direction < Inertia::DIRECTIONS; ++direction)
-            add({at, direction});
-    }
-
-    void add(Motion motion) {
-        const Square square = grid_.value_or(motion.at, Square::wall);
-        if (square == Square::wall || square == Square::mine || has(motion))
-            return;
-        headings_[motion.at] |= 1 << motion.direction;
-        pending_.push_back(motion);
-    }
-
-    const Board& grid_;
-    Grid<int> headings_;
+    const Track& track_;
+    std::vector<Headings> headings_;
     std::vector<Motion> pending_;
 };
 
@@ -108,8 +157,9 @@ Deal deal_board(Size size, RandomState& rs) {
     shuffle(grid, rs);
 
     const Point start = grid.point(isize(std::span(grid.begin(), std::ranges::find(grid, Square::start))));
-    const Reach outward(grid, start, Time::forwards);
-    const Reach homeward(grid, start, Time::backwards);
+    const Track track(grid);
+    const Reach outward(track, start, Time::forwards);
+    const Reach homeward(track, start, Time::backwards);
     std::vector<Point> candidates;
     for (const Point p : grid.points())
         if (grid[p] == Square::blank && (outward.headings(p) & homeward.headings(p)) != 0)
@@ -120,16 +170,23 @@ Deal deal_board(Size size, RandomState& rs) {
 /// The most king's moves from any square to the nearest candidate.
 int spread(const Deal& deal) {
     constexpr int UNREACHED = -1;
-    Grid<int> distance(deal.grid.extent(), UNREACHED);
-    std::vector<Point> queue = deal.candidates;
-    for (const Point p : queue)
-        distance[p] = 0;
+    const Frame frame(deal.grid.extent());
+    // The border counts as reached, so the search never steps onto it.
+    std::vector<int> distance(frame.size(), 0);
+    for (const Point p : deal.grid.points())
+        distance[frame.index(p)] = UNREACHED;
+    std::vector<int> queue;
+    for (const Point p : deal.candidates) {
+        distance[frame.index(p)] = 0;
+        queue.push_back(frame.index(p));
+    }
     for (int head = 0; head < isize(queue); ++head) {
-        const Point p = queue[head];
-        for (const Point step : Inertia::STEPS) {
-            if (distance.value_or(p + step, 0) == UNREACHED) {
-                distance[p + step] = distance[p] + 1;
-                queue.push_back(p + step);
+        const int square = queue[head];
+        for (int direction = 0; direction < Inertia::DIRECTIONS; ++direction) {
+            const int next = square + frame.step(direction);
+            if (distance[next] == UNREACHED) {
+                distance[next] = distance[square] + 1;
+                queue.push_back(next);
             }
         }
     }
