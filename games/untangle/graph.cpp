@@ -70,7 +70,9 @@ bool Untangle::cross(Segment s, Segment t) {
 
 void Untangle::Graph::addedge(int a, int b) {
     const Edge edge = edge_between(a, b);
-    if (!isedge(a, b))
+    if (edges_.empty() || edges_.back() < edge)
+        edges_.push_back(edge);  // as edges come, in order, from a description or a sorted list
+    else if (!isedge(a, b))
         edges_.insert(std::ranges::lower_bound(edges_, edge), edge);
 }
 

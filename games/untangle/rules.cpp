@@ -3,7 +3,7 @@
 #include "core/describe.h"
 #include "games/common/board.h"
 
-#include <fmt/core.h>
+#include <fmt/compile.h>
 
 namespace corvinta {
 namespace {
@@ -22,6 +22,11 @@ bool is_within_limits(Untangle::Position p) {
 bool is_on_board(Untangle::Position p, int side) {
     const std::int64_t extent = widen(side) * p.d;
     return p.x >= 0 && p.y >= 0 && p.x < extent && p.y < extent;
+}
+
+void append_placement(std::string& text, Untangle::Placement placement) {
+    const auto [x, y, d] = placement.position;
+    fmt::format_to(std::back_inserter(text), FMT_COMPILE("P{}:{},{}/{}"), placement.point, x, y, d);
 }
 
 }  // namespace
@@ -84,8 +89,9 @@ Result<State> Untangle::parse_desc(const Params& params, std::string_view desc) 
 }
 
 std::string Untangle::write_placement(Placement placement) {
-    const auto [x, y, d] = placement.position;
-    return fmt::format("P{}:{},{}/{}", placement.point, x, y, d);
+    std::string text;
+    append_placement(text, placement);
+    return text;
 }
 
 std::optional<Untangle::Placement> Untangle::read_placement(Scanner& in) {
@@ -102,8 +108,10 @@ std::optional<Untangle::Placement> Untangle::read_placement(Scanner& in) {
 
 std::string Untangle::write_solution(const Layout& layout) {
     std::string text = "S";
-    for (int i = 0; i < isize(layout); ++i)
-        text += ';' + write_placement({i, layout[i]});
+    for (int i = 0; i < isize(layout); ++i) {
+        text += ';';
+        append_placement(text, {i, layout[i]});
+    }
     return text;
 }
 
