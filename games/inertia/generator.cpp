@@ -56,9 +56,17 @@ public:
         : frame_(grid.extent()), squares_(frame_.size(), Square::wall), rests_(frame_.size(), 0) {
         for (int y = 0; y < grid.h(); ++y)
             std::ranges::copy(grid.row(y), squares_.begin() + frame_.index({0, y}));
-        for (int square = 0; square < frame_.size(); ++square)
-            if (can_enter(square))
-                rests_[square] = rests_on(square);
+        // Every square from the board's first to its last has its neighbours within the frame. The border
+        // squares among them are never entered, so what they get here is never asked for.
+        const int first = frame_.index({0, 0}), last = frame_.index({grid.w() - 1, grid.h() - 1});
+        for (int square = first; square <= last; ++square)
+            if (squares_[square] == Square::stop || squares_[square] == Square::start)
+                rests_[square] = ALL_HEADINGS;
+        for (int direction = 0; direction < Inertia::DIRECTIONS; ++direction) {
+            const int step = frame_.step(direction);
+            for (int square = first; square <= last; ++square)
+                rests_[square] |= Headings{squares_[square + step] == Square::wall} << direction;
+        }
     }
 
     [[nodiscard]] const Frame& frame() const { return frame_; }
@@ -72,16 +80,6 @@ public:
     [[nodiscard]] Headings rests(int square) const { return rests_[square]; }
 
 private:
-    [[nodiscard]] Headings rests_on(int square) const {
-        if (squares_[square] == Square::stop || squares_[square] == Square::start)
-            return ALL_HEADINGS;
-        Headings blocked = 0;
-        for (int direction = 0; direction < Inertia::DIRECTIONS; ++direction)
-            if (squares_[square + frame_.step(direction)] == Square::wall)
-                blocked |= 1U << direction;
-        return blocked;
-    }
-
     Frame frame_;
     std::vector<Square> squares_;
     std::vector<Headings> rests_;
@@ -97,25 +95,35 @@ struct Motion {
 /// The motions that the start leads to, or those that lead to the start.
 class Reach {
 public:
-    Reach(const Track& track, Point start, Time time) : track_(track), headings_(track.frame().size(), 0) {
+    Reach(const Track& track, Point start, Time time)
+        : track_(track), time_(time), headings_(track.frame().size(), 0) {
+        for (int direction = 0; direction < Inertia::DIRECTIONS; ++direction)
+            steps_[direction] = track.frame().step(direction) * (time == Time::forwards ? 1 : -1);
         join(track.frame().index(start), ALL_HEADINGS);
         while (!pending_.empty()) {
-            const Motion motion = pending_.back();
+            const Arrival arrival = pending_.back();
             pending_.pop_back();
-            follow(motion, time);
+            for (Headings slides = arrival.headings; slides != 0; slides &= slides - 1)
+                follow({arrival.square, std::countr_zero(slides)});
         }
     }
 
     [[nodiscard]] Headings headings(Point at) const { return headings_[track_.frame().index(at)]; }
 
 private:
+    /// Motions newly reached on one square, whose slides are still to be followed.
+    struct Arrival {
+        int square;
+        Headings headings;
+    };
+
     /// Along the slide, forwards or backwards in time, until it leaves the track or meets a motion already
     /// reached, whose own slide carries on from there.
-    void follow(Motion motion, Time time) {
+    void follow(Motion motion) {
         const Headings heading = 1U << motion.direction;
-        const int step = track_.frame().step(motion.direction) * (time == Time::forwards ? 1 : -1);
+        const int step = steps_[motion.direction];
         for (int square = motion.square;; square += step) {
-            if (const Headings fresh = joining(square, heading, time) & ~headings_[square]; fresh != 0)
+            if (const Headings fresh = joining(square, heading) & ~headings_[square]; fresh != 0)
                 join(square, fresh);
             if (!track_.can_enter(square + step) || (headings_[square + step] & heading) != 0)
                 return;
@@ -124,22 +132,23 @@ private:
     }
 
     /// The other motions on the square that are reached with the one passing it with this heading.
-    [[nodiscard]] Headings joining(int square, Headings heading, Time time) const {
-        if (time == Time::backwards)
+    [[nodiscard]] Headings joining(int square, Headings heading) const {
+        if (time_ == Time::backwards)
             return track_.rests(square);  // the ball may have come to rest here heading any of these ways
         return (track_.rests(square) & heading) != 0 ? ALL_HEADINGS : 0;  // it rests, and may leave any way
     }
 
-    /// Reaches these motions on the square, none of them reached before, and queues their slides.
+    /// Reaches these motions on the square, none of them reached before.
     void join(int square, Headings fresh) {
         headings_[square] |= fresh;
-        for (; fresh != 0; fresh &= fresh - 1)
-            pending_.push_back({square, std::countr_zero(fresh)});
+        pending_.push_back({square, fresh});
     }
 
     const Track& track_;
+    Time time_;
+    std::array<int, Inertia::DIRECTIONS> steps_{};  ///< Taken backwards when going back in time.
     std::vector<Headings> headings_;
-    std::vector<Motion> pending_;
+    std::vector<Arrival> pending_;
 };
 
 /// A board without its gems, and the squares that could hold one, row by row.
