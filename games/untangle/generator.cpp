@@ -34,7 +34,7 @@ class Weaver {
 public:
     Weaver(std::span<const Point> cells, const Layout& layout)
         : cells_(cells), layout_(layout), partners_(cells.size() * MAX_DEGREE), degree_(cells.size(), 0),
-          open_(cells.size(), true), suitors_(cells.size()) {
+          need_(cells.size(), 0), suitors_(cells.size()) {
         const int side = Untangle::board_side(isize(cells));
         occupied_ = Grid<bool>({side, side}, false);
         for (const Point cell : cells)
@@ -79,25 +79,26 @@ private:
         return std::span(partners_).subspan(point * MAX_DEGREE, degree_[point]);
     }
 
+    [[nodiscard]] bool is_open(int point) const { return need_[point] != CLOSED; }
+
+    /// The first open point of fewest edges.
     [[nodiscard]] std::optional<int> neediest() const {
-        std::optional<int> neediest;
-        for (int point = 0; point < isize(cells_); ++point)
-            if (open_[point] && (!neediest || degree(point) < degree(*neediest)))
-                neediest = point;
-        return neediest;
+        const auto first = std::ranges::min_element(need_);
+        return *first == CLOSED ? std::nullopt : std::optional(isize(std::span(need_.begin(), first)));
     }
 
     void join(int point, int partner) {
         strands_.push_back(strand({std::min(point, partner), std::max(point, partner)}));
         for (const auto& [end, other] : {std::pair(point, partner), std::pair(partner, point)}) {
             partners_[end * MAX_DEGREE + degree_[end]] = other;
-            if (++degree_[end] == MAX_DEGREE)
+            need_[end] = ++degree_[end];
+            if (degree_[end] == MAX_DEGREE)
                 close(end);
         }
     }
 
     void close(int point) {
-        open_[point] = false;
+        need_[point] = CLOSED;
         suitors_[point] = {};
     }
 
@@ -107,7 +108,7 @@ private:
             if (suitors.next == isize(suitors.batch) && !draw_batch(point, suitors))
                 return std::nullopt;
             const int other = suitors.batch[suitors.next].point;
-            if (open_[other] && std::ranges::find(partners(point), other) == partners(point).end()) {
+            if (is_open(other) && std::ranges::find(partners(point), other) == partners(point).end()) {
                 const Strand candidate = strand({std::min(point, other), std::max(point, other)});
                 if (!runs_over_a_point(candidate.edge) && !crosses_a_strand(candidate))
                     return other;
@@ -146,8 +147,9 @@ private:
     /// Edges whose bounding boxes are apart cannot cross: a test in small integers that settles most pairs.
     [[nodiscard]] bool crosses_a_strand(const Strand& s) const {
         return std::ranges::any_of(strands_, [&](const Strand& t) {
+            // Taken together rather than in turn, which spares the processor guessing at each.
             const bool apart =
-                s.high.x < t.low.x || t.high.x < s.low.x || s.high.y < t.low.y || t.high.y < s.low.y;
+                (s.high.x < t.low.x) | (t.high.x < s.low.x) | (s.high.y < t.low.y) | (t.high.y < s.low.y);
             return !apart && !s.edge.adjoins(t.edge) &&
                    Untangle::cross(s.edge.in(layout_), t.edge.in(layout_));
         });
@@ -170,7 +172,9 @@ private:
     Grid<bool> occupied_;
     std::vector<int> partners_;  ///< MAX_DEGREE places for each point, the first `degree_` of them taken.
     std::vector<int> degree_;
-    std::vector<bool> open_;  ///< Short of edges, and with partners left to try.
+    /// A point's degree while it is open, short of edges and with partners left to try, and then CLOSED.
+    std::vector<int> need_;
+    static constexpr int CLOSED = MAX_DEGREE;
     std::vector<Suitors> suitors_;
     std::vector<Vertex> scratch_;
     std::vector<Strand> strands_;  ///< In the order woven.
