@@ -16,7 +16,7 @@ using Layout = Untangle::Layout;
 
 constexpr int MAX_DEGREE = 4;
 
-/// A point, ranked by its degree or by its distance from another.
+/// A point, ranked by its distance from another.
 struct Vertex {
     int key, point;
 
@@ -118,14 +118,14 @@ private:
 
     /// The nearest points beyond those of the last batch, or false when there are none.
     bool draw_batch(int point, Suitors& suitors) {
-        const std::optional<Vertex> last =
-            suitors.batch.empty() ? std::nullopt : std::optional(suitors.batch.back());
+        const Vertex last =
+            suitors.batch.empty() ? Vertex{-1, 0} : suitors.batch.back();  // -1: nearer than any
         std::vector<Vertex>& further = scratch_;
         further.clear();
         for (int other = 0; other < isize(cells_); ++other) {
             const Point d = cells_[other] - cells_[point];
             const Vertex vertex{d.x * d.x + d.y * d.y, other};
-            if (other != point && (!last || *last < vertex))
+            if (other != point && last < vertex)
                 further.push_back(vertex);
         }
         const auto end = further.begin() + std::min(isize(further), suitors.batch_size);
