@@ -147,13 +147,16 @@ Grid<Sides> grow_tree(const Grid<Sides>& border, RandomState& rs) {
 
 Grid<Sides> random_barriers(const Grid<Sides>& solution, const Grid<Sides>& border, float share,
                             RandomState& rs) {
+    Grid<Sides> barriers(solution.extent());
+    if (share == 0)
+        return barriers;  // None is drawn, whatever the candidates.
+
     EdgeSet candidates(solution.extent());
     for (const Point p : solution.points())
         for (const Side side : {Side::right, Side::down})
             if (!(solution[p] | border[p]).has(side))
                 candidates.insert({p, side});
 
-    Grid<Sides> barriers(solution.extent());
     for (int left = truncate(share * to_float(candidates.size())); left > 0; --left)
         add_edge(barriers, take_random(candidates, rs));
     return barriers;

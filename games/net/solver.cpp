@@ -15,7 +15,10 @@ using namespace wires;
 template <class T, int CAPACITY>
 class SmallList {
 public:
-    void push_back(T value) { values_.at(size_++) = value; }
+    void push_back(T value) {
+        CORVINTA_ASSERT(size_ < CAPACITY);
+        values_[size_++] = value;
+    }
 
     [[nodiscard]] bool contains(T value) const { return std::find(begin(), end(), value) != end(); }
     [[nodiscard]] int size() const { return size_; }
