@@ -147,13 +147,17 @@ private:
     }
 
     static void mend_root(Ptr& tree) {
-        if (tree->used == 0) {
+        if (tree->used == 0)
             tree = std::exchange(tree->kids[0], nullptr);
-        } else if (tree->used == OVERFULL) {
-            tree = above(std::move(tree));
-            tree->split_kid(0);
-            tree->recount();
-        }
+        else if (tree->used == OVERFULL)
+            raise_root(tree);
+    }
+
+    /// Out of line, so that the common case of `mend_root`, with nothing to do, stays short.
+    [[gnu::noinline]] static void raise_root(Ptr& tree) {
+        tree = above(std::move(tree));
+        tree->split_kid(0);
+        tree->recount();
     }
 
     /// Hangs the lower tree into the edge of the higher one. The root may come out overfull.
