@@ -61,9 +61,10 @@ private:
         return links_[origin][(offset.y + 1) * 3 + offset.x + 1];
     }
 
-    /// The group of candidates that share this one's coverage and origin size.
-    Tree234<int>& group_of(Candidate candidate) {
-        return groups_[(coverage_[candidate.target] - 1) * BLOCK + isize(matrix_[candidate.origin]) - 1];
+    /// The group of candidates that share this one's coverage and origin size. While a square is still a
+    /// candidate for a set, neither count has reached the size of a block.
+    [[nodiscard]] int group_of(Candidate candidate) const {
+        return (coverage_[candidate.target] - 1) * BLOCK + isize(matrix_[candidate.origin]) - 1;
     }
 
     /// Numbers a candidate so that those of a group sort by origin, then by target.
@@ -74,7 +75,7 @@ private:
     void addsq(Point origin, Point target) {
         if (size_.crop(Rect::around(origin, 1)).contains(target) && link_at(origin, target) == Link::none) {
             link_at(origin, target) = Link::candidate;
-            add234(group_of({origin, target}), number_of({origin, target}));
+            add234(groups_[group_of({origin, target})], number_of({origin, target}));
         }
     }
 
@@ -83,35 +84,34 @@ private:
             addsq(origin, target + step);
     }
 
-    /// One of the candidates in the first group, the one that the best share.
+    /// A candidate from the first group that has any: all of them are equally good, and better than the rest.
     Candidate pick(RandomState& rs) {
-        Tree234<int>& best =
-            *std::ranges::find_if(groups_, [](const auto& group) { return count234(group) > 0; });
-        const int number = *delpos234(best, random_upto(rs, count234(best)));
+        const auto best =
+            std::ranges::find_if(groups_, [](const auto& group) { return count234(group) > 0; });
+        CORVINTA_ASSERT(best != groups_.end());
+        const int number = *delpos234(*best, random_upto(rs, count234(*best)));
         return {size_.point(number / size_.area()), size_.point(number % size_.area())};
     }
 
     void link(Candidate chosen) {
         link_at(chosen.origin, chosen.target) = Link::made;
 
-        // The candidates that share its origin or its target are about to change their groups.
-        affected_.clear();
-        const auto lift = [&](Candidate other) {
+        // The candidates that share its origin now have a larger set, and those that share its target are
+        // turned by one more square: each moves on to the group that says so.
+        const auto move_on = [&](Candidate other, int groups_on) {
             if (link_at(other.origin, other.target) == Link::candidate) {
-                del234(group_of(other), number_of(other));
-                affected_.push_back(other);
+                const int group = group_of(other);
+                del234(groups_[group], number_of(other));
+                add234(groups_[group + groups_on], number_of(other));
             }
         };
         for (const Point p : size_.crop(Rect::around(chosen.origin, 1)))
-            lift({chosen.origin, p});
+            move_on({chosen.origin, p}, 1);
         for (const Point p : size_.crop(Rect::around(chosen.target, 1)))
-            lift({p, chosen.target});
+            move_on({p, chosen.target}, BLOCK);
 
         matrix_[chosen.origin].push_back(size_.index(chosen.target));
         ++coverage_[chosen.target];
-
-        for (const Candidate other : affected_)
-            add234(group_of(other), number_of(other));
         addneighbours(chosen.origin, chosen.target);
     }
 
@@ -122,7 +122,6 @@ private:
     /// The candidates, grouped by coverage and then origin size, so that the groups run in the order of
     /// preference: the squares that fewest others turn first, and of those the ones with the smallest set.
     std::array<Tree234<int>, BLOCK * BLOCK> groups_;
-    std::vector<Candidate> affected_;  ///< Kept to spare allocating it for every link.
 };
 
 bool has_twin_rows(Matrix matrix) {
