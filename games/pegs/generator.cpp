@@ -67,7 +67,8 @@ public:
 
     /// The square that move `n` starts from, with `n` made the number of the move among that square's.
     [[nodiscard]] int square_of(int& n) const {
-        // The squares before `end` never hold move n; each step passes over a block of them if they don't.
+        // Every square before `end` holds only moves before move n. A step passes over the next block of
+        // squares when that holds for the block too: entry end + step counts exactly the moves in it.
         int end = 0;
         for (int step = highest_step_; step > 0; step /= 2) {
             if (end + step < isize(entries_) && entries_[end + step] <= n) {
