@@ -2,7 +2,6 @@
 
 #include "games/common/numbered.h"
 
-#include <bit>
 #include <bitset>
 
 namespace corvinta {
@@ -33,93 +32,152 @@ Grid<int> any_board(const Params& params, RandomState& rs) {
 }
 
 /// Plays the game backwards: it pushes in pairs of tiles whose removal would undo just that.
+///
+/// Every move leaves the tiles settled: each column a stack on the bottom row, and the columns that hold any
+/// side by side from the left. So the board is kept as its stacks, bottom first, with their heights. A pair
+/// is tried on the board itself and taken out again if it fails, which moves only the tiles above it.
 class SolubleBuilder {
 public:
     SolubleBuilder(const Params& params, RandomState& rs)
-        : ncols_(params.ncols), bottom_(params.h - 1), tiles_({params.w, params.h}), rs_(rs) {}
+        : ncols_(params.ncols),
+          bottom_(params.h - 1),
+          board_({params.w, params.h}),
+          stacks_(board_.area()),
+          heights_(params.w),
+          points_(board_.area() + params.w),
+          rs_(rs) {}
 
     /// One attempt, which may come to a dead end before the board is full.
     const Grid<int>& build() {
         lay_last_region();
         while (insert_pair()) {
         }
-        return tiles_;
+        for (int x = 0; x < board_.w(); ++x)
+            for (int y = 0; y <= bottom_; ++y)
+                board_[{x, y}] = tile({x, y});
+        return board_;
     }
 
 private:
     /// Three tiles on a board of odd area, so that pairs can fill the rest.
     void lay_last_region() {
-        tiles_.fill(EMPTY);
+        std::ranges::fill(stacks_, EMPTY);
+        std::ranges::fill(heights_, 0);
         const int colour = 1 + random_upto(rs_, ncols_);
-        const int count = 2 + tiles_.area() % 2;
-        const Point step = count <= tiles_.w() ? STEP_RIGHT : STEP_UP;
-        for (int i = 0; i < count; ++i)
-            tiles_[Point{0, bottom_} + step * i] = colour;
+        const int count = 2 + board_.area() % 2;
+        if (count <= board_.w()) {
+            std::fill_n(heights_.begin(), count, 1);
+            for (int x = 0; x < count; ++x)
+                column(x).front() = colour;
+        } else {
+            heights_.front() = count;
+            std::ranges::fill(column(0).first(count), colour);
+        }
+    }
+
+    /// Column `x`, from the bottom up.
+    std::span<int> column(int x) { return std::span(stacks_).subspan(x * board_.h(), board_.h()); }
+
+    /// The tile at `p`, or EMPTY off the board.
+    [[nodiscard]] int tile(Point p) const {
+        return board_.contains(p) ? stacks_[p.x * board_.h() + bottom_ - p.y] : EMPTY;
     }
 
     /// A point below the bottom row stands for a new column there.
     void list_insertion_points() {
-        points_.clear();
-        const auto floor = tiles_.row(bottom_);
-        const int used = isize(std::span(floor.begin(), std::ranges::find(floor, EMPTY)));
-        if (used < tiles_.w())
+        listed_ = 0;
+        const int used = isize(std::span(heights_.begin(), std::ranges::find(heights_, 0)));
+        if (used < board_.w())
             for (int x = 0; x <= used; ++x)
-                points_.push_back({x, bottom_ + 1});
+                points_[listed_++] = {x, bottom_ + 1};
+        // Under each tile of a column with room, and on top of it.
         for (int x = 0; x < used; ++x)
-            for (int y = bottom_; tiles_[{x, 0}] == EMPTY && tiles_.value_or({x, y + 1}, ncols_) != EMPTY;
-                 --y)
-                points_.push_back({x, y});
+            if (heights_[x] <= bottom_)
+                for (int y = bottom_; y >= bottom_ - heights_[x]; --y)
+                    points_[listed_++] = {x, y};
     }
 
     bool insert_pair() {
         list_insertion_points();
-        while (!points_.empty()) {
-            const Point at = std::exchange(points_[random_upto(rs_, isize(points_))], points_.back());
-            points_.pop_back();
-            trial_ = tiles_;
-            if (try_pair(at.y > bottom_ ? open_column(at.x) : at)) {
-                std::swap(tiles_, trial_);
+        while (listed_ > 0) {
+            const Point at = std::exchange(points_[random_upto(rs_, listed_)], points_[listed_ - 1]);
+            --listed_;
+            if (try_pair(at))
                 return true;
-            }
         }
         return false;
     }
 
+    /// Leaves the pair in place if it is taken, and the board as it was if not.
     bool try_pair(Point at) {
-        push_up(at);
-        const std::optional<int> colour = choose_colour(at);
-        const std::optional<int> column = colour ? choose_partner_column(at, *colour) : std::nullopt;
-        if (!column)
-            return false;
-        trial_[at] = *colour;
-        push_up({*column, at.y});
-        trial_[{*column, at.y}] = *colour;
-        return pairs_can_fill_the_rest();
-    }
-
-    /// Gives the bottom place of the new column.
-    Point open_column(int x) {
-        for (int y = 0; y <= bottom_; ++y) {
-            const auto row = trial_.row(y).subspan(x);
-            std::shift_right(row.begin(), row.end(), 1);
-            row.front() = EMPTY;
+        const bool new_column = at.y > bottom_;
+        if (new_column) {
+            open_column(at.x);
+            at.y = bottom_;
         }
-        return {x, bottom_};
+        open_place(at);
+        if (const std::optional<int> colour = choose_colour(at)) {
+            if (const std::optional<int> x = choose_partner_column(at, *colour)) {
+                const Point partner{*x, at.y};
+                set_tile(at, *colour);
+                open_place(partner);
+                set_tile(partner, *colour);
+                if (pairs_can_fill_the_rest())
+                    return true;
+                close_place(partner);
+            }
+        }
+        close_place(at);
+        if (new_column)
+            close_column(at.x);
+        return false;
     }
 
-    void push_up(Point from) {
-        for (int y = 0; y < from.y; ++y)
-            trial_[{from.x, y}] = trial_[{from.x, y + 1}];
+    void set_tile(Point p, int colour) { column(p.x)[bottom_ - p.y] = colour; }
+
+    /// An empty column at `x`; the last column, which is empty, drops off.
+    void open_column(int x) {
+        std::shift_right(stacks_.begin() + x * board_.h(), stacks_.end(), board_.h());
+        std::ranges::fill(column(x), EMPTY);
+        std::shift_right(heights_.begin() + x, heights_.end(), 1);
+        heights_[x] = 0;
+    }
+
+    /// Undoes `open_column`.
+    void close_column(int x) {
+        std::shift_left(stacks_.begin() + x * board_.h(), stacks_.end(), board_.h());
+        std::ranges::fill(column(board_.w() - 1), EMPTY);
+        std::shift_left(heights_.begin() + x, heights_.end(), 1);
+        heights_.back() = 0;
+    }
+
+    /// Pushes the tiles from `at` upwards up by one, into the column's room.
+    void open_place(Point at) {
+        const auto moved = column(at.x).first(heights_[at.x] + 1).subspan(bottom_ - at.y);
+        std::shift_right(moved.begin(), moved.end(), 1);
+        moved.front() = EMPTY;
+        ++heights_[at.x];
+    }
+
+    /// Undoes `open_place`.
+    void close_place(Point at) {
+        const auto moved = column(at.x).first(heights_[at.x]).subspan(bottom_ - at.y);
+        std::shift_left(moved.begin(), moved.end(), 1);
+        moved.back() = EMPTY;
+        --heights_[at.x];
     }
 
     /// One that no neighbour has.
     std::optional<int> choose_colour(Point at) {
         std::bitset<Samegame::MAX_COLOURS + 1> taken;
+        int excluded = 0;
         for (const Point step : ORTHOGONAL_STEPS)
-            taken.set(trial_.value_or(at + step, EMPTY));
-        taken.reset(EMPTY);
+            if (const int colour = tile(at + step); colour != EMPTY && !taken[colour]) {
+                taken.set(colour);
+                ++excluded;
+            }
 
-        const int available = ncols_ - std::popcount(taken.to_ulong());
+        const int available = ncols_ - excluded;
         if (available == 0)
             return std::nullopt;
         int colour = 1 + random_upto(rs_, available);
@@ -131,13 +189,13 @@ private:
 
     /// The second tile goes beside the first or on top of it, where it touches no other of its colour.
     std::optional<int> choose_partner_column(Point at, int colour) {
-        const auto differs = [&](Point offset) { return trial_.value_or(at + offset, EMPTY) != colour; };
-        const auto has_room = [&](int x) { return trial_.contains({x, 0}) && trial_[{x, 0}] == EMPTY; };
+        const auto differs = [&](Point offset) { return tile(at + offset) != colour; };
+        const auto has_room = [&](int x) { return x >= 0 && x < board_.w() && heights_[x] <= bottom_; };
 
         std::array<int, 4> columns{};
         int count = 0;
         for (const int dx : {-1, +1}) {
-            const bool supported = at.y == bottom_ || trial_.value_or(at + Point{dx, 1}, EMPTY) != EMPTY;
+            const bool supported = at.y == bottom_ || tile(at + Point{dx, 1}) != EMPTY;
             if (has_room(at.x + dx) && supported && differs({dx, 1}) && differs({2 * dx, 0}))
                 columns[count++] = at.x + dx;
         }
@@ -153,11 +211,9 @@ private:
         int spare_columns = 0;
         int odd_pockets = 0;
         int pocket = 0;
-        for (int x = 0; x < trial_.w(); ++x) {
-            int room = 0;
-            while (room <= bottom_ && trial_[{x, room}] == EMPTY)
-                ++room;
-            if (room == trial_.h())
+        for (const int height : heights_) {
+            const int room = board_.h() - height;
+            if (room == board_.h())
                 spare_columns += room % 2;
             else if (room == 0)
                 odd_pockets += std::exchange(pocket, 0) % 2;
@@ -169,9 +225,11 @@ private:
 
     int ncols_;
     int bottom_;
-    Grid<int> tiles_;
-    Grid<int> trial_;  ///< The board with the pair that is being tried.
+    Grid<int> board_;           ///< The last attempt's board, row by row.
+    std::vector<int> stacks_;   ///< The columns one after another, each from the bottom up.
+    std::vector<int> heights_;  ///< The number of tiles in each column.
     std::vector<Point> points_;
+    int listed_ = 0;  ///< The points at the front of `points_` that are still to be tried.
     RandomState& rs_;
 };
 
