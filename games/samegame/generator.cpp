@@ -2,7 +2,7 @@
 
 #include "games/common/numbered.h"
 
-#include <bitset>
+#include <bit>
 
 namespace corvinta {
 namespace {
@@ -31,6 +31,71 @@ Grid<int> any_board(const Params& params, RandomState& rs) {
     return tiles;
 }
 
+/// The places where a pair may go in, in a fixed order, drawn at random without repeats: a draw moves the
+/// last point still listed into the place of the one drawn. The list is never written out, since a draw or
+/// two usually finds a pair. Each place holds the point that the order puts there, unless a draw has moved
+/// another into it.
+///
+/// The order: a new column at each place up to the first empty column, if there is one; then, for each
+/// column with room, from the left, the places under each of its tiles from the bottom up and the place
+/// on top of it. A point below the bottom row stands for a new column.
+class InsertionPoints {
+public:
+    explicit InsertionPoints(Size board) : bottom_(board.h - 1), starts_(board.w + 1), moved_(board.area() + board.w) {}
+
+    /// Lists the points of a board whose columns that hold tiles have these `heights`.
+    void list(std::span<const int> heights, bool room_for_column) {
+        ++round_;
+        new_columns_ = room_for_column ? isize(heights) + 1 : 0;
+        columns_ = isize(heights);
+        int count = 0;
+        for (int x = 0; x < columns_; ++x) {
+            starts_[x] = count;
+            if (heights[x] <= bottom_)
+                count += heights[x] + 1;
+        }
+        starts_[columns_] = count;
+        listed_ = new_columns_ + count;
+    }
+
+    [[nodiscard]] bool empty() const { return listed_ == 0; }
+
+    Point draw(RandomState& rs) {
+        const int place = random_upto(rs, listed_);
+        const int drawn = at(place);
+        --listed_;
+        moved_[place] = {round_, at(listed_)};
+        return point(drawn);
+    }
+
+private:
+    struct Moved {
+        int round = 0;
+        int index = 0;
+    };
+
+    [[nodiscard]] int at(int place) const {
+        return moved_[place].round == round_ ? moved_[place].index : place;
+    }
+
+    [[nodiscard]] Point point(int index) const {
+        if (index < new_columns_)
+            return {index, bottom_ + 1};
+        index -= new_columns_;
+        const auto starts = std::span(starts_).first(columns_ + 1);
+        const auto column = std::ranges::upper_bound(starts, index) - 1;
+        return {isize(std::span(starts.begin(), column)), bottom_ - (index - *column)};
+    }
+
+    int bottom_;
+    std::vector<int> starts_;  ///< Where each column's places begin, after the new columns.
+    int new_columns_ = 0;
+    int columns_ = 0;
+    int listed_ = 0;
+    int round_ = 0;
+    std::vector<Moved> moved_;
+};
+
 /// Plays the game backwards: it pushes in pairs of tiles whose removal would undo just that.
 ///
 /// Every move leaves the tiles settled: each column a stack on the bottom row, and the columns that hold any
@@ -41,10 +106,11 @@ public:
     SolubleBuilder(const Params& params, RandomState& rs)
         : ncols_(params.ncols),
           bottom_(params.h - 1),
+          stride_(params.h + 2),
           board_({params.w, params.h}),
-          stacks_(board_.area()),
+          stacks_((params.w + 2 * MARGIN) * stride_),
           heights_(params.w),
-          points_(board_.area() + params.w),
+          points_(board_.extent()),
           rs_(rs) {}
 
     /// One attempt, which may come to a dead end before the board is full.
@@ -52,155 +118,176 @@ public:
         lay_last_region();
         while (insert_pair()) {
         }
-        for (int x = 0; x < board_.w(); ++x)
-            for (int y = 0; y <= bottom_; ++y)
-                board_[{x, y}] = tile({x, y});
+        for (const Point p : board_.points())
+            board_[p] = tile(p);
         return board_;
     }
 
 private:
+    /// The empty columns beside the board, for the partner's look two columns away.
+    static constexpr int MARGIN = 2;
+
     /// Three tiles on a board of odd area, so that pairs can fill the rest.
     void lay_last_region() {
         std::ranges::fill(stacks_, EMPTY);
         std::ranges::fill(heights_, 0);
         const int colour = 1 + random_upto(rs_, ncols_);
         const int count = 2 + board_.area() % 2;
-        if (count <= board_.w()) {
-            std::fill_n(heights_.begin(), count, 1);
-            for (int x = 0; x < count; ++x)
-                column(x).front() = colour;
-        } else {
-            heights_.front() = count;
-            std::ranges::fill(column(0).first(count), colour);
+        const Point step = count <= board_.w() ? STEP_RIGHT : STEP_UP;
+        for (int i = 0; i < count; ++i) {
+            const Point p = Point{0, bottom_} + step * i;
+            place(p) = colour;
+            ++heights_[p.x];
         }
+        used_ = step == STEP_RIGHT ? count : 1;
     }
 
-    /// Column `x`, from the bottom up.
-    std::span<int> column(int x) { return std::span(stacks_).subspan(x * board_.h(), board_.h()); }
-
-    /// The tile at `p`, or EMPTY off the board.
-    [[nodiscard]] int tile(Point p) const {
-        return board_.contains(p) ? stacks_[p.x * board_.h() + bottom_ - p.y] : EMPTY;
-    }
-
-    /// A point below the bottom row stands for a new column there.
-    void list_insertion_points() {
-        listed_ = 0;
-        const int used = isize(std::span(heights_.begin(), std::ranges::find(heights_, 0)));
-        if (used < board_.w())
-            for (int x = 0; x <= used; ++x)
-                points_[listed_++] = {x, bottom_ + 1};
-        // Under each tile of a column with room, and on top of it.
-        for (int x = 0; x < used; ++x)
-            if (heights_[x] <= bottom_)
-                for (int y = bottom_; y >= bottom_ - heights_[x]; --y)
-                    points_[listed_++] = {x, y};
-    }
+    /// Column `x` from the bottom up, with an empty place below and above it, so that `place` and `tile`
+    /// reach one place off the board and two columns beside it without a check.
+    [[nodiscard]] int index(Point p) const { return (p.x + MARGIN) * stride_ + bottom_ - p.y + 1; }
+    int& place(Point p) { return stacks_[index(p)]; }
+    std::span<int> column(int x) { return std::span(stacks_).subspan(index({x, bottom_}), board_.h()); }
+    [[nodiscard]] int tile(Point p) const { return stacks_[index(p)]; }
 
     bool insert_pair() {
-        list_insertion_points();
-        while (listed_ > 0) {
-            const Point at = std::exchange(points_[random_upto(rs_, listed_)], points_[listed_ - 1]);
-            --listed_;
-            if (try_pair(at))
+        points_.list(std::span(heights_).first(used_), used_ < board_.w());
+        while (!points_.empty())
+            if (try_pair(points_.draw(rs_)))
                 return true;
-        }
         return false;
     }
 
     /// Leaves the pair in place if it is taken, and the board as it was if not.
     bool try_pair(Point at) {
         const bool new_column = at.y > bottom_;
-        if (new_column) {
+        at.y = std::min(at.y, bottom_);
+        const Surroundings around = surroundings(at, new_column);
+        const std::optional<int> colour = choose_colour(around);
+        const std::optional<int> x = colour ? choose_partner_column(at, around, *colour) : std::nullopt;
+        if (!x)
+            return false;
+
+        const Point partner{*x, at.y};
+        if (new_column)
             open_column(at.x);
-            at.y = bottom_;
-        }
         open_place(at);
-        if (const std::optional<int> colour = choose_colour(at)) {
-            if (const std::optional<int> x = choose_partner_column(at, *colour)) {
-                const Point partner{*x, at.y};
-                set_tile(at, *colour);
-                open_place(partner);
-                set_tile(partner, *colour);
-                if (pairs_can_fill_the_rest())
-                    return true;
-                close_place(partner);
-            }
-        }
+        place(at) = *colour;
+        open_place(partner);
+        place(partner) = *colour;
+        if (pairs_can_fill_the_rest())
+            return true;
+        close_place(partner);
         close_place(at);
         if (new_column)
             close_column(at.x);
         return false;
     }
 
-    void set_tile(Point p, int colour) { column(p.x)[bottom_ - p.y] = colour; }
+    /// What a tile put in at `at` would have around it once the tiles above it have moved up, or a new
+    /// column has opened for it.
+    struct Surroundings {
+        int left, right, above, below;
+        int above_left, above_right, below_left, below_right;
+        int two_left, two_right;   ///< Beside the left and the right neighbour.
+        bool room_left, room_right, room_above;  ///< Whether those columns, or its own, have room at the top.
+    };
+
+    [[nodiscard]] Surroundings surroundings(Point at, bool new_column) const {
+        // A new column moves the one at `at.x` one place right, under the same places of `stacks_`.
+        const int i = index(at);
+        const int right = new_column ? i : i + stride_;
+        const int left = i - stride_;
+        const auto has_room = [&](int x) { return x >= 0 && x < board_.w() && heights_[x] <= bottom_; };
+        return {
+            .left = stacks_[left],
+            .right = stacks_[right],
+            .above = new_column ? EMPTY : stacks_[i],
+            .below = stacks_[i - 1],
+            .above_left = stacks_[left + 1],
+            .above_right = stacks_[right + 1],
+            .below_left = stacks_[left - 1],
+            .below_right = stacks_[right - 1],
+            .two_left = stacks_[left - stride_],
+            .two_right = stacks_[right + stride_],
+            .room_left = has_room(at.x - 1),
+            .room_right = at.x + 1 < board_.w() && has_room(new_column ? at.x : at.x + 1),
+            .room_above = (new_column ? 1 : heights_[at.x] + 1) <= bottom_,
+        };
+    }
 
     /// An empty column at `x`; the last column, which is empty, drops off.
     void open_column(int x) {
-        std::shift_right(stacks_.begin() + x * board_.h(), stacks_.end(), board_.h());
-        std::ranges::fill(column(x), EMPTY);
+        const auto from = stacks_.begin() + index({x, bottom_ + 1});
+        const auto to = stacks_.begin() + index({board_.w(), bottom_ + 1});
+        std::shift_right(from, to, stride_);
+        std::fill_n(from, stride_, EMPTY);
         std::shift_right(heights_.begin() + x, heights_.end(), 1);
         heights_[x] = 0;
     }
 
     /// Undoes `open_column`.
     void close_column(int x) {
-        std::shift_left(stacks_.begin() + x * board_.h(), stacks_.end(), board_.h());
-        std::ranges::fill(column(board_.w() - 1), EMPTY);
+        const auto from = stacks_.begin() + index({x, bottom_ + 1});
+        const auto to = stacks_.begin() + index({board_.w(), bottom_ + 1});
+        std::shift_left(from, to, stride_);
+        std::fill_n(to - stride_, stride_, EMPTY);
         std::shift_left(heights_.begin() + x, heights_.end(), 1);
         heights_.back() = 0;
     }
 
-    /// Pushes the tiles from `at` upwards up by one, into the column's room.
+    /// Pushes the tiles from `at` upwards up by one, into the column's room. The columns that hold tiles stay
+    /// side by side, so a column that had none is the first after them.
     void open_place(Point at) {
-        const auto moved = column(at.x).first(heights_[at.x] + 1).subspan(bottom_ - at.y);
-        std::shift_right(moved.begin(), moved.end(), 1);
-        moved.front() = EMPTY;
-        ++heights_[at.x];
+        if (heights_[at.x] == 0)
+            ++used_;
+        const auto stack = column(at.x);
+        const int level = bottom_ - at.y;
+        for (int above = heights_[at.x]++; above > level; --above)
+            stack[above] = stack[above - 1];
+        stack[level] = EMPTY;
     }
 
     /// Undoes `open_place`.
     void close_place(Point at) {
-        const auto moved = column(at.x).first(heights_[at.x]).subspan(bottom_ - at.y);
-        std::shift_left(moved.begin(), moved.end(), 1);
-        moved.back() = EMPTY;
-        --heights_[at.x];
+        const auto stack = column(at.x);
+        const int top = --heights_[at.x];
+        for (int level = bottom_ - at.y; level < top; ++level)
+            stack[level] = stack[level + 1];
+        stack[top] = EMPTY;
+        if (top == 0)
+            --used_;
     }
 
     /// One that no neighbour has.
-    std::optional<int> choose_colour(Point at) {
-        std::bitset<Samegame::MAX_COLOURS + 1> taken;
-        int excluded = 0;
-        for (const Point step : ORTHOGONAL_STEPS)
-            if (const int colour = tile(at + step); colour != EMPTY && !taken[colour]) {
-                taken.set(colour);
-                ++excluded;
-            }
+    std::optional<int> choose_colour(const Surroundings& around) {
+        unsigned taken = 0;  // A bit for each colour.
+        for (const int colour : {around.left, around.right, around.above, around.below})
+            taken |= 1U << colour;
+        taken &= ~(1U << EMPTY);
 
-        const int available = ncols_ - excluded;
+        const int available = ncols_ - std::popcount(taken);
         if (available == 0)
             return std::nullopt;
         int colour = 1 + random_upto(rs_, available);
         for (int other = 1; other <= colour; ++other)
-            if (taken[other])
+            if ((taken >> other & 1U) != 0)
                 ++colour;
         return colour;
     }
 
     /// The second tile goes beside the first or on top of it, where it touches no other of its colour.
-    std::optional<int> choose_partner_column(Point at, int colour) {
-        const auto differs = [&](Point offset) { return tile(at + offset) != colour; };
-        const auto has_room = [&](int x) { return x >= 0 && x < board_.w() && heights_[x] <= bottom_; };
-
+    std::optional<int> choose_partner_column(Point at, const Surroundings& around, int colour) {
+        const bool on_bottom = at.y == bottom_;
         std::array<int, 4> columns{};
         int count = 0;
-        for (const int dx : {-1, +1}) {
-            const bool supported = at.y == bottom_ || tile(at + Point{dx, 1}) != EMPTY;
-            if (has_room(at.x + dx) && supported && differs({dx, 1}) && differs({2 * dx, 0}))
-                columns[count++] = at.x + dx;
-        }
+        if (around.room_left && (on_bottom || around.below_left != EMPTY) && around.below_left != colour &&
+            around.two_left != colour)
+            columns[count++] = at.x - 1;
+        if (around.room_right && (on_bottom || around.below_right != EMPTY) && around.below_right != colour &&
+            around.two_right != colour)
+            columns[count++] = at.x + 1;
         // Twice, to be as likely as the two sides together.
-        if (at.y > 0 && has_room(at.x) && differs({-1, -1}) && differs({1, -1}))
+        if (at.y > 0 && around.room_above && around.above_left != colour && around.above_right != colour)
             for (int i = 0; i < 2; ++i)
                 columns[count++] = at.x;
         return count > 0 ? std::optional(columns[random_upto(rs_, count)]) : std::nullopt;
@@ -208,28 +295,26 @@ private:
 
     /// Full columns divide the room into pockets. Each odd pocket needs a new column of odd height.
     [[nodiscard]] bool pairs_can_fill_the_rest() const {
-        int spare_columns = 0;
+        const int spare_columns = (board_.w() - used_) * (board_.h() % 2);
         int odd_pockets = 0;
         int pocket = 0;
-        for (const int height : heights_) {
-            const int room = board_.h() - height;
-            if (room == board_.h())
-                spare_columns += room % 2;
-            else if (room == 0)
+        for (const int height : std::span(heights_).first(used_)) {
+            if (height == board_.h())
                 odd_pockets += std::exchange(pocket, 0) % 2;
             else
-                pocket += room;
+                pocket += board_.h() - height;
         }
         return spare_columns >= odd_pockets + pocket % 2;
     }
 
     int ncols_;
     int bottom_;
+    int stride_;                ///< The places that each column takes in `stacks_`.
     Grid<int> board_;           ///< The last attempt's board, row by row.
     std::vector<int> stacks_;   ///< The columns one after another, each from the bottom up.
     std::vector<int> heights_;  ///< The number of tiles in each column.
-    std::vector<Point> points_;
-    int listed_ = 0;  ///< The points at the front of `points_` that are still to be tried.
+    int used_ = 0;              ///< The columns that hold tiles.
+    InsertionPoints points_;
     RandomState& rs_;
 };
 
