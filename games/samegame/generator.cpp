@@ -2,7 +2,6 @@
 
 #include "games/common/numbered.h"
 
-#include <bit>
 
 namespace corvinta {
 namespace {
@@ -31,66 +30,39 @@ Grid<int> any_board(const Params& params, RandomState& rs) {
     return tiles;
 }
 
-/// The places where a pair may go in, in a fixed order, drawn at random without repeats: a draw moves the
-/// last point still listed into the place of the one drawn. The list is never written out, since a draw or
-/// two usually finds a pair. Each place holds the point that the order puts there, unless a draw has moved
-/// another into it.
-///
-/// The order: a new column at each place up to the first empty column, if there is one; then, for each
-/// column with room, from the left, the places under each of its tiles from the bottom up and the place
-/// on top of it. A point below the bottom row stands for a new column.
-class InsertionPoints {
+/// The numbers from 0 to a count, drawn at random without repeats as from a list where each draw moves the
+/// last number still listed into the place of the one drawn. The list is never written out, since a draw or
+/// two is usually enough: a place holds its own number unless a draw has moved another into it.
+class Draws {
 public:
-    explicit InsertionPoints(Size board) : bottom_(board.h - 1), starts_(board.w + 1), moved_(board.area() + board.w) {}
+    explicit Draws(int most) : moved_(most) {}
 
-    /// Lists the points of a board whose columns that hold tiles have these `heights`.
-    void list(std::span<const int> heights, bool room_for_column) {
+    void start(int count) {
         ++round_;
-        new_columns_ = room_for_column ? isize(heights) + 1 : 0;
-        columns_ = isize(heights);
-        int count = 0;
-        for (int x = 0; x < columns_; ++x) {
-            starts_[x] = count;
-            if (heights[x] <= bottom_)
-                count += heights[x] + 1;
-        }
-        starts_[columns_] = count;
-        listed_ = new_columns_ + count;
+        listed_ = count;
     }
 
     [[nodiscard]] bool empty() const { return listed_ == 0; }
 
-    Point draw(RandomState& rs) {
+    int draw(RandomState& rs) {
         const int place = random_upto(rs, listed_);
         const int drawn = at(place);
         --listed_;
         moved_[place] = {round_, at(listed_)};
-        return point(drawn);
+        return drawn;
     }
 
 private:
     struct Moved {
-        int round = 0;
-        int index = 0;
+        int round = 0;  ///< The `start` that this belongs to.
+        int number = 0;
     };
 
     [[nodiscard]] int at(int place) const {
-        return moved_[place].round == round_ ? moved_[place].index : place;
+        const Moved moved = moved_[place];
+        return moved.round == round_ ? moved.number : place;
     }
 
-    [[nodiscard]] Point point(int index) const {
-        if (index < new_columns_)
-            return {index, bottom_ + 1};
-        index -= new_columns_;
-        const auto starts = std::span(starts_).first(columns_ + 1);
-        const auto column = std::ranges::upper_bound(starts, index) - 1;
-        return {isize(std::span(starts.begin(), column)), bottom_ - (index - *column)};
-    }
-
-    int bottom_;
-    std::vector<int> starts_;  ///< Where each column's places begin, after the new columns.
-    int new_columns_ = 0;
-    int columns_ = 0;
     int listed_ = 0;
     int round_ = 0;
     std::vector<Moved> moved_;
@@ -110,7 +82,8 @@ public:
           board_({params.w, params.h}),
           stacks_((params.w + 2 * MARGIN) * stride_),
           heights_(params.w),
-          points_(board_.extent()),
+          listed_in_(params.w),
+          draws_(board_.area() + params.w),
           rs_(rs) {}
 
     /// One attempt, which may come to a dead end before the board is full.
@@ -140,6 +113,10 @@ private:
             ++heights_[p.x];
         }
         used_ = step == STEP_RIGHT ? count : 1;
+        std::ranges::fill(listed_in_, 0);
+        places_listed_ = 0;
+        for (int x = 0; x < used_; ++x)
+            relist(x);
     }
 
     /// Column `x` from the bottom up, with an empty place below and above it, so that `place` and `tile`
@@ -150,11 +127,33 @@ private:
     [[nodiscard]] int tile(Point p) const { return stacks_[index(p)]; }
 
     bool insert_pair() {
-        points_.list(std::span(heights_).first(used_), used_ < board_.w());
-        while (!points_.empty())
-            if (try_pair(points_.draw(rs_)))
+        const int new_columns = used_ < board_.w() ? used_ + 1 : 0;
+        draws_.start(new_columns + places_listed_);
+        while (!draws_.empty())
+            if (try_pair(insertion_point(draws_.draw(rs_), new_columns)))
                 return true;
         return false;
+    }
+
+    /// The insertion points in order: a new column at each place up to the first empty column, if there is
+    /// one; then, from the left, the places that each column lists. A point below the bottom row stands for a
+    /// new column.
+    [[nodiscard]] Point insertion_point(int index, int new_columns) const {
+        if (index < new_columns)
+            return {index, bottom_ + 1};
+        index -= new_columns;
+        int x = 0;
+        for (; index >= listed_in_[x]; ++x)
+            index -= listed_in_[x];
+        return {x, bottom_ - index};
+    }
+
+    /// A column with tiles and room lists the places under each of its tiles, from the bottom up, and the
+    /// place on top of them. Called whenever its height changes.
+    void relist(int x) {
+        const int height = heights_[x];
+        const int places = height > 0 && height <= bottom_ ? height + 1 : 0;
+        places_listed_ += places - std::exchange(listed_in_[x], places);
     }
 
     /// Leaves the pair in place if it is taken, and the board as it was if not.
@@ -168,13 +167,17 @@ private:
             return false;
 
         const Point partner{*x, at.y};
+        const int used = used_;
         if (new_column)
             open_column(at.x);
         open_place(at);
         place(at) = *colour;
         open_place(partner);
         place(partner) = *colour;
-        if (pairs_can_fill_the_rest())
+        // Every board kept passes the test. A pair that takes no new column and fills none takes its two
+        // places from one pocket, so that each pocket stays as odd or even as it was.
+        const bool pockets_kept = used_ == used && heights_[at.x] <= bottom_ && heights_[partner.x] <= bottom_;
+        if (pockets_kept || pairs_can_fill_the_rest())
             return true;
         close_place(partner);
         close_place(at);
@@ -223,6 +226,8 @@ private:
         std::fill_n(from, stride_, EMPTY);
         std::shift_right(heights_.begin() + x, heights_.end(), 1);
         heights_[x] = 0;
+        std::shift_right(listed_in_.begin() + x, listed_in_.end(), 1);
+        listed_in_[x] = 0;
     }
 
     /// Undoes `open_column`.
@@ -233,6 +238,8 @@ private:
         std::fill_n(to - stride_, stride_, EMPTY);
         std::shift_left(heights_.begin() + x, heights_.end(), 1);
         heights_.back() = 0;
+        std::shift_left(listed_in_.begin() + x, listed_in_.end(), 1);
+        listed_in_.back() = 0;
     }
 
     /// Pushes the tiles from `at` upwards up by one, into the column's room. The columns that hold tiles stay
@@ -245,6 +252,7 @@ private:
         for (int above = heights_[at.x]++; above > level; --above)
             stack[above] = stack[above - 1];
         stack[level] = EMPTY;
+        relist(at.x);
     }
 
     /// Undoes `open_place`.
@@ -256,6 +264,7 @@ private:
         stack[top] = EMPTY;
         if (top == 0)
             --used_;
+        relist(at.x);
     }
 
     /// One that no neighbour has.
@@ -263,34 +272,39 @@ private:
         unsigned taken = 0;  // A bit for each colour.
         for (const int colour : {around.left, around.right, around.above, around.below})
             taken |= 1U << colour;
-        taken &= ~(1U << EMPTY);
 
-        const int available = ncols_ - std::popcount(taken);
+        // Each colour is written at the end of the list, which takes it in only if it is free.
+        std::array<int, Samegame::MAX_COLOURS> free{};
+        int available = 0;
+        for (int colour = 1; colour <= ncols_; ++colour) {
+            free[available] = colour;
+            available += (taken >> colour & 1U) != 0 ? 0 : 1;
+        }
         if (available == 0)
             return std::nullopt;
-        int colour = 1 + random_upto(rs_, available);
-        for (int other = 1; other <= colour; ++other)
-            if ((taken >> other & 1U) != 0)
-                ++colour;
-        return colour;
+        return free[random_upto(rs_, available)];
     }
 
     /// The second tile goes beside the first or on top of it, where it touches no other of its colour.
     std::optional<int> choose_partner_column(Point at, const Surroundings& around, int colour) {
         const bool on_bottom = at.y == bottom_;
-        std::array<int, 4> columns{};
-        int count = 0;
-        if (around.room_left && (on_bottom || around.below_left != EMPTY) && around.below_left != colour &&
-            around.two_left != colour)
-            columns[count++] = at.x - 1;
-        if (around.room_right && (on_bottom || around.below_right != EMPTY) && around.below_right != colour &&
-            around.two_right != colour)
-            columns[count++] = at.x + 1;
-        // Twice, to be as likely as the two sides together.
-        if (at.y > 0 && around.room_above && around.above_left != colour && around.above_right != colour)
-            for (int i = 0; i < 2; ++i)
-                columns[count++] = at.x;
-        return count > 0 ? std::optional(columns[random_upto(rs_, count)]) : std::nullopt;
+        // Each test is a plain comparison, and a branch on any of them would be mispredicted about as often
+        // as not, so they are joined with & rather than &&.
+        const auto fits_beside = [&](bool room, int below, int beyond) {
+            return room & (on_bottom | (below != EMPTY)) & (below != colour) & (beyond != colour);
+        };
+        const int left = fits_beside(around.room_left, around.below_left, around.two_left) ? 1 : 0;
+        const int right = fits_beside(around.room_right, around.below_right, around.two_right) ? 1 : 0;
+        // Counted twice, to be as likely as the two sides together.
+        const bool fits_above =
+            (at.y > 0) & around.room_above & (around.above_left != colour) & (around.above_right != colour);
+        const int above = fits_above ? 1 : 0;
+
+        const int count = left + right + 2 * above;
+        if (count == 0)
+            return std::nullopt;
+        const int pick = random_upto(rs_, count);
+        return pick < left ? at.x - 1 : pick < left + right ? at.x + 1 : at.x;
     }
 
     /// Full columns divide the room into pockets. Each odd pocket needs a new column of odd height.
@@ -314,7 +328,9 @@ private:
     std::vector<int> stacks_;   ///< The columns one after another, each from the bottom up.
     std::vector<int> heights_;  ///< The number of tiles in each column.
     int used_ = 0;              ///< The columns that hold tiles.
-    InsertionPoints points_;
+    std::vector<int> listed_in_;  ///< The insertion points that each column lists.
+    int places_listed_ = 0;       ///< By all columns together.
+    Draws draws_;
     RandomState& rs_;
 };
 
