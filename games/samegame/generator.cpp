@@ -2,7 +2,6 @@
 
 #include "games/common/numbered.h"
 
-
 namespace corvinta {
 namespace {
 
@@ -30,9 +29,9 @@ Grid<int> any_board(const Params& params, RandomState& rs) {
     return tiles;
 }
 
-/// The numbers from 0 to a count, drawn at random without repeats as from a list where each draw moves the
-/// last number still listed into the place of the one drawn. The list is never written out, since a draw or
-/// two is usually enough: a place holds its own number unless a draw has moved another into it.
+/// The numbers below a count, drawn at random without repeats as from a list where each draw moves the last
+/// number still listed into the place of the one drawn. The list is never written out, since a draw or two
+/// is usually enough: a place holds its own number unless a draw has moved another into it.
 class Draws {
 public:
     explicit Draws(int most) : moved_(most) {}
@@ -71,20 +70,15 @@ private:
 /// Plays the game backwards: it pushes in pairs of tiles whose removal would undo just that.
 ///
 /// Every move leaves the tiles settled: each column a stack on the bottom row, and the columns that hold any
-/// side by side from the left. So the board is kept as its stacks, bottom first, with their heights. A pair
-/// is tried on the board itself and taken out again if it fails, which moves only the tiles above it.
+/// side by side from the left. So the board is kept as its stacks, bottom first, with their heights, and
+/// the insertion points are counted from the heights. A pair is judged from the places around it before a
+/// tile moves; only the last test, of the pockets, puts it in, and takes it out again if it fails.
 class SolubleBuilder {
 public:
     SolubleBuilder(const Params& params, RandomState& rs)
-        : ncols_(params.ncols),
-          bottom_(params.h - 1),
-          stride_(params.h + 2),
-          board_({params.w, params.h}),
-          stacks_((params.w + 2 * MARGIN) * stride_),
-          heights_(params.w),
-          listed_in_(params.w),
-          draws_(board_.area() + params.w),
-          rs_(rs) {}
+        : ncols_(params.ncols), bottom_(params.h - 1), stride_(params.h + 2), board_({params.w, params.h}),
+          stacks_((params.w + 2 * MARGIN) * stride_), heights_(params.w), listed_in_(params.w),
+          draws_(board_.area() + params.w), rs_(rs) {}
 
     /// One attempt, which may come to a dead end before the board is full.
     const Grid<int>& build() {
@@ -119,8 +113,8 @@ private:
             relist(x);
     }
 
-    /// Column `x` from the bottom up, with an empty place below and above it, so that `place` and `tile`
-    /// reach one place off the board and two columns beside it without a check.
+    /// Each column from the bottom up, with an empty place below and above it, and MARGIN empty columns on
+    /// either side, so that a look one place off the board, or two columns beside it, needs no check.
     [[nodiscard]] int index(Point p) const { return (p.x + MARGIN) * stride_ + bottom_ - p.y + 1; }
     int& place(Point p) { return stacks_[index(p)]; }
     std::span<int> column(int x) { return std::span(stacks_).subspan(index({x, bottom_}), board_.h()); }
@@ -176,7 +170,8 @@ private:
         place(partner) = *colour;
         // Every board kept passes the test. A pair that takes no new column and fills none takes its two
         // places from one pocket, so that each pocket stays as odd or even as it was.
-        const bool pockets_kept = used_ == used && heights_[at.x] <= bottom_ && heights_[partner.x] <= bottom_;
+        const bool pockets_kept =
+            used_ == used && heights_[at.x] <= bottom_ && heights_[partner.x] <= bottom_;
         if (pockets_kept || pairs_can_fill_the_rest())
             return true;
         close_place(partner);
@@ -191,7 +186,7 @@ private:
     struct Surroundings {
         int left, right, above, below;
         int above_left, above_right, below_left, below_right;
-        int two_left, two_right;   ///< Beside the left and the right neighbour.
+        int two_left, two_right;                 ///< Beside the left and the right neighbour.
         bool room_left, room_right, room_above;  ///< Whether those columns, or its own, have room at the top.
     };
 
@@ -288,8 +283,8 @@ private:
     /// The second tile goes beside the first or on top of it, where it touches no other of its colour.
     std::optional<int> choose_partner_column(Point at, const Surroundings& around, int colour) {
         const bool on_bottom = at.y == bottom_;
-        // Each test is a plain comparison, and a branch on any of them would be mispredicted about as often
-        // as not, so they are joined with & rather than &&.
+        // The tests are plain comparisons whose outcome follows no pattern, so they are joined with & rather
+        // than &&: a branch for each would often be mispredicted.
         const auto fits_beside = [&](bool room, int below, int beyond) {
             return room & (on_bottom | (below != EMPTY)) & (below != colour) & (beyond != colour);
         };
@@ -323,11 +318,11 @@ private:
 
     int ncols_;
     int bottom_;
-    int stride_;                ///< The places that each column takes in `stacks_`.
-    Grid<int> board_;           ///< The last attempt's board, row by row.
-    std::vector<int> stacks_;   ///< The columns one after another, each from the bottom up.
-    std::vector<int> heights_;  ///< The number of tiles in each column.
-    int used_ = 0;              ///< The columns that hold tiles.
+    int stride_;                  ///< The places that each column takes in `stacks_`.
+    Grid<int> board_;             ///< The last attempt's board, row by row.
+    std::vector<int> stacks_;     ///< The columns one after another, each from the bottom up.
+    std::vector<int> heights_;    ///< The number of tiles in each column.
+    int used_ = 0;                ///< The columns that hold tiles.
     std::vector<int> listed_in_;  ///< The insertion points that each column lists.
     int places_listed_ = 0;       ///< By all columns together.
     Draws draws_;
