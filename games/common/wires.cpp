@@ -11,35 +11,33 @@ namespace corvinta::wires {
 namespace {
 
 /// Some of a board's edges, each seen from one side, in the order of `Edge`, and reached by their place in
-/// that order. Each edge has a slot; a binary indexed tree over the slots counts the edges held, so that
-/// every change and every look-up by place takes time logarithmic in the board.
+/// that order. A binary indexed tree over the tiles, column by column as that order takes them, counts the
+/// edges held at each, so that every change and every look-up by place takes time logarithmic in the board.
 class EdgeSet {
 public:
     explicit EdgeSet(Size board)
-        : held_(board), counts_(slots(board) + 1),
-          top_(static_cast<int>(std::bit_floor(static_cast<unsigned>(slots(board))))) {}
+        : held_(board), counts_(board.area() + 1),
+          top_(static_cast<int>(std::bit_floor(static_cast<unsigned>(board.area())))) {}
 
     [[nodiscard]] int size() const { return size_; }
 
-    void insert(Edge edge) {
-        if (has_edge(held_, edge))
-            return;
-        held_[edge.cell].add(edge.side);
-        count(slot(edge), +1);
+    /// Each of these changes one tile's edges, on any of its sides at once.
+    void insert(Point cell, Sides sides) {
+        const Sides added = sides - held_[cell];
+        held_[cell] = held_[cell] | added;
+        count(cell, added.count());
     }
-
-    void erase(Edge edge) {
-        if (!has_edge(held_, edge))
-            return;
-        held_[edge.cell].remove(edge.side);
-        count(slot(edge), -1);
+    void erase(Point cell, Sides sides) {
+        const Sides removed = sides & held_[cell];
+        held_[cell] = held_[cell] - removed;
+        count(cell, -removed.count());
     }
 
     /// Takes out the edge that has `place` edges before it.
     Edge take(int place) {
         CORVINTA_ASSERT(place >= 0 && place < size_);
-        // Counts_[i] holds the slots from i - lowest_bit(i) to i - 1: add each block that still lies wholly
-        // before the place, the largest first, and the slot found is the one just after them.
+        // Counts_[i] counts the edges of the tiles from i - lowest_bit(i) to i - 1: add each block that still
+        // lies wholly before the place, the largest first, and the tile found is the one just after them.
         int before = 0;
         for (int block = top_; block > 0; block /= 2) {
             if (before + block < isize(counts_) && counts_[before + block] <= place) {
@@ -47,32 +45,29 @@ public:
                 place -= counts_[before];
             }
         }
-        const Edge edge = edge_in(before);
-        erase(edge);
+        // Within the tile, dropping its lowest side `place` times leaves the one wanted lowest.
+        const Point cell{before / held_.h(), before % held_.h()};
+        auto sides = static_cast<unsigned>(held_[cell].bits);
+        for (; place > 0; --place)
+            sides &= sides - 1;
+        CORVINTA_ASSERT(sides != 0);
+        const Edge edge{cell, from_index<Side>(std::countr_zero(sides))};
+        erase(cell, Sides::only(edge.side));
         return edge;
     }
 
 private:
-    static int slots(Size board) { return board.area() * isize(SIDES); }
-
-    /// Column by column, as `Edge` orders them.
-    [[nodiscard]] int slot(Edge edge) const {
-        return (edge.cell.x * held_.h() + edge.cell.y) * isize(SIDES) + to_index(edge.side);
-    }
-    [[nodiscard]] Edge edge_in(int slot) const {
-        const int cell = slot / isize(SIDES);
-        return {{cell / held_.h(), cell % held_.h()}, from_index<Side>(slot % isize(SIDES))};
-    }
-
-    void count(int slot, int change) {
+    void count(Point cell, int change) {
         size_ += change;
-        for (int i = slot + 1; i < isize(counts_); i += i & -i)
+        if (change == 0)
+            return;
+        for (int i = cell.x * held_.h() + cell.y + 1; i < isize(counts_); i += i & -i)
             counts_[i] += change;
     }
 
     Grid<Sides> held_;
     std::vector<int> counts_;  ///< The binary indexed tree, from 1.
-    int top_;                  ///< The largest power of two within the slots.
+    int top_;                  ///< The largest power of two within the tiles.
     int size_ = 0;
 };
 
@@ -122,25 +117,29 @@ Grid<Sides> grow_tree(const Grid<Sides>& border, RandomState& rs) {
     // The edges that lead from the tree to an empty tile. The first never wrap round.
     EdgeSet possibilities(board);
     const Point centre = board.bounds().centre();
+    Sides first;
     for (const Side side : SIDES)
         if (board.contains(centre + step_to(side)))
-            possibilities.insert({centre, side});
+            first.add(side);
+    possibilities.insert(centre, first);
 
     while (possibilities.size() > 0) {
         const Edge grown = take_random(possibilities, rs);
         add_edge(tiles, grown);
         if (tiles[grown.cell].count() == MAX_WIRES)
-            for (const Side side : SIDES)
-                possibilities.erase({grown.cell, side});
+            possibilities.erase(grown.cell, Sides::all());
 
+        // Every edge into the tile reached goes, and those out of it to empty tiles come. An edge could be
+        // both only if the tile were its own neighbour, and then it is not empty.
         const Point reached = grown.across(board).cell;
+        Sides outwards;
         for (const Side side : SIDES) {
-            const Edge outwards{reached, side};
-            const Edge inwards = outwards.across(board);
-            possibilities.erase(inwards);
-            if (tiles[inwards.cell].empty() && !has_edge(border, outwards))
-                possibilities.insert(outwards);
+            const Edge inwards = Edge{reached, side}.across(board);
+            possibilities.erase(inwards.cell, Sides::only(inwards.side));
+            if (tiles[inwards.cell].empty() && !border[reached].has(side))
+                outwards.add(side);
         }
+        possibilities.insert(reached, outwards);
     }
     return tiles;
 }
@@ -153,9 +152,7 @@ Grid<Sides> random_barriers(const Grid<Sides>& solution, const Grid<Sides>& bord
 
     EdgeSet candidates(solution.extent());
     for (const Point p : solution.points())
-        for (const Side side : {Side::right, Side::down})
-            if (!(solution[p] | border[p]).has(side))
-                candidates.insert({p, side});
+        candidates.insert(p, (Sides::only(Side::right) | Sides::only(Side::down)) - solution[p] - border[p]);
 
     for (int left = truncate(share * to_float(candidates.size())); left > 0; --left)
         add_edge(barriers, take_random(candidates, rs));

@@ -203,14 +203,11 @@ bool TreeSolver::examine(int i) {
     // The ways that are ruled out count towards the bounds too.
     Bounds bounds;
     SmallList<Sides, SIDES.size()> possible;
-    SmallList<Reach, SIDES.size()> reaches;  ///< Of the possible ways.
     for (const Sides way : cell.ways) {
         const Reach reach = reach_of(cell, way);
         bounds.count(reach);
-        if (!breaks_known_edge(cell, way) && !loops.closed_by(way & undecided) && !strands_tiles(reach)) {
+        if (!breaks_known_edge(cell, way) && !loops.closed_by(way & undecided) && !strands_tiles(reach))
             possible.push_back(way);
-            reaches.push_back(reach);
-        }
     }
     if (possible.size() == 0)
         return false;
@@ -226,8 +223,8 @@ bool TreeSolver::examine(int i) {
     // ruled out kept high.
     if (ruled_out) {
         Bounds tighter;
-        for (const Reach& reach : reaches)
-            tighter.count(reach);
+        for (const Sides way : cell.ways)
+            tighter.count(reach_of(cell, way));
         cell.stale |= lowers_dead_ends(i, tighter);
     }
     return true;
