@@ -19,6 +19,14 @@ public:
         CORVINTA_ASSERT(size_ < CAPACITY);
         values_[size_++] = value;
     }
+    /// Drops the values that are `unwanted`, asking once about each, in order.
+    void erase_if(const auto& unwanted) {
+        int kept = 0;
+        for (int i = 0; i < size_; ++i)
+            if (!unwanted(values_[i]))
+                values_[kept++] = values_[i];
+        size_ = kept;
+    }
 
     [[nodiscard]] bool contains(T value) const { return std::find(begin(), end(), value) != end(); }
     [[nodiscard]] int size() const { return size_; }
@@ -157,9 +165,13 @@ TreeSolver::TreeSolver(const Grid<Sides>& tiles, const Grid<Sides>& barriers)
             cell.ways.push_back(way);
         cell.closed = barriers[p];
         cell.dead_end = SideCounts(no_bound());
-        for (const Side side : SIDES)
-            cell.next[to_index(side)] = size_.index(Edge{p, side}.across(size_).cell);
-        cell.part = size_.index(p);
+        // Right, up, left and down, round the border where a step would leave the board.
+        const int i = size_.index(p);
+        const int w = size_.w;
+        const int area = size_.area();
+        cell.next = {p.x + 1 < w ? i + 1 : i + 1 - w, p.y > 0 ? i - w : i - w + area,
+                     p.x > 0 ? i - 1 : i - 1 + w, p.y + 1 < size_.h ? i + w : i + w - area};
+        cell.part = i;
         cell.next_joined = cell.part;
     }
 }
@@ -200,21 +212,17 @@ bool TreeSolver::examine(int i) {
     // A tile whose edges are all decided can close no loop, and needs no parts.
     const Loops loops = undecided.empty() ? Loops{} : loops_around(i);
 
-    // The ways that are ruled out count towards the bounds too.
     Bounds bounds;
-    SmallList<Sides, SIDES.size()> possible;
-    for (const Sides way : cell.ways) {
+    const int ways_before = cell.ways.size();
+    cell.ways.erase_if([&](Sides way) {
         const Reach reach = reach_of(cell, way);
-        bounds.count(reach);
-        if (!breaks_known_edge(cell, way) && !loops.closed_by(way & undecided) && !strands_tiles(reach))
-            possible.push_back(way);
-    }
-    if (possible.size() == 0)
+        bounds.count(reach);  // The ways that are ruled out count towards the bounds too.
+        return breaks_known_edge(cell, way) || loops.closed_by(way & undecided) || strands_tiles(reach);
+    });
+    if (cell.ways.size() == 0)
         return false;
 
-    const bool ruled_out = possible.size() < cell.ways.size();
-    if (ruled_out)
-        cell.ways = possible;
+    const bool ruled_out = cell.ways.size() < ways_before;
     const bool decided = !undecided.empty() && decide_edges(i);
     const bool bounded = bound_dead_ends(i, bounds);
     progress_ |= ruled_out || decided || bounded;
