@@ -1,5 +1,6 @@
 #include "games/pegs/pegs.h"
 
+#include "core/slot_counts.h"
 #include "games/common/board.h"
 
 #include <array>
@@ -47,44 +48,6 @@ Grid<Cell> octagon_board(Size size, RandomState& rs) {
     return grid;
 }
 
-/// How many moves of one cost start from each square, kept so that the n-th of them in order can be found
-/// in logarithmic time. It is a Fenwick tree: entry i counts the moves from the i & -i squares that end
-/// with square i - 1.
-class MoveCounts {
-public:
-    explicit MoveCounts(int squares) : entries_(squares + 1) {
-        while (highest_step_ * 2 <= squares)
-            highest_step_ *= 2;
-    }
-
-    [[nodiscard]] int total() const { return total_; }
-
-    void change(int square, int by) {
-        total_ += by;
-        for (int i = square + 1; i < isize(entries_); i += i & -i)
-            entries_[i] += by;
-    }
-
-    /// The square that move `n` starts from, with `n` made the number of the move among that square's.
-    [[nodiscard]] int square_of(int& n) const {
-        // Every square before `end` holds only moves before move n. A step passes over the next block of
-        // squares when that holds for the block too: entry end + step counts exactly the moves in it.
-        int end = 0;
-        for (int step = highest_step_; step > 0; step /= 2) {
-            if (end + step < isize(entries_) && entries_[end + step] <= n) {
-                end += step;
-                n -= entries_[end];
-            }
-        }
-        return end;
-    }
-
-private:
-    std::vector<int> entries_;
-    int highest_step_ = 1;  ///< The highest power of two that is at most the number of squares.
-    int total_ = 0;
-};
-
 /// A game played backwards from its last peg, so that whatever board comes of it can be solved.
 ///
 /// A reverse move turns the peg on a square into one peg on each of the next two squares in a direction.
@@ -97,9 +60,9 @@ class ReverseGame {
 public:
     explicit ReverseGame(Size size)
         : size_(size), width_(size.w + 2 * MARGIN), squares_(widen(width_) * (size.h + 2 * MARGIN)),
-          listed_(squares_.size() * DIRECTIONS, IMPOSSIBLE), by_cost_{MoveCounts(isize(squares_)),
-                                                                      MoveCounts(isize(squares_)),
-                                                                      MoveCounts(isize(squares_))},
+          listed_(squares_.size() * DIRECTIONS, IMPOSSIBLE), by_cost_{SlotCounts(isize(squares_)),
+                                                                      SlotCounts(isize(squares_)),
+                                                                      SlotCounts(isize(squares_))},
           steps_{-width_, -1, 1, width_} {
         for (const Point p : size.bounds())
             squares_[square(p)] = Cell::obstacle;
@@ -120,7 +83,7 @@ public:
                 return board();
 
             int n = random_upto(rs, by_cost_[cost].total());
-            const int from = by_cost_[cost].square_of(n);
+            const int from = by_cost_[cost].slot_of(n);
             const int step = steps_[direction_of(from, cost, n)];
             squares_[from] = Cell::hole;
             squares_[from + step] = Cell::peg;
@@ -189,7 +152,7 @@ private:
     std::vector<std::optional<Cell>> squares_;  ///< Row by row, with the margin; nothing off the board.
     /// For each square and direction, the cost of that move as counted in `by_cost_`.
     std::vector<std::int8_t> listed_;
-    std::array<MoveCounts, COSTS> by_cost_;  ///< The possible moves.
+    std::array<SlotCounts, COSTS> by_cost_;  ///< How many possible moves of each cost start from each square.
     /// Up, left, right and down: the order in which moves from one square sort, by dy and then dx.
     std::array<int, DIRECTIONS> steps_;
 };

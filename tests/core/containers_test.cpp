@@ -1,6 +1,7 @@
-// The tree and the forest, each against a plain model.
+// The tree, the slot counts and the forest, each against a plain model.
 #include "core/dsf.h"
 #include "core/random.h"
+#include "core/slot_counts.h"
 #include "core/tree234.h"
 
 #include <gtest/gtest.h>
@@ -140,6 +141,32 @@ TEST(Tree234, SplitsByKeyAndKeepsItsOrderInJoins) {
     EXPECT_EQ(*findrel234(high, std::nullopt, REL234_GT), 20);
     EXPECT_EQ(*find234(high, '3', [](char tens, int element) { return tens - '0' - element / 10; }), 30);
     EXPECT_EQ(contents(copytree234(low, [](int element) { return element + 1; })), (Model{11, 21}));
+}
+
+// Slot counts of sizes on either side of a power of two, where the search's largest block falls short of
+// the end or just reaches it.
+TEST(SlotCounts, FindsTheSlotOfEveryPlace) {
+    RandomState rs = random_new("slots");
+    for (const int slots : {1, 2, 7, 8, 9, 100}) {
+        SlotCounts counts(slots);
+        Model model(slots);
+        for (int step = 0; step < 300; ++step) {
+            const int slot = random_upto(rs, slots);
+            const int by = model[slot] > 0 && random_upto(rs, 3) == 0 ? -model[slot] : random_upto(rs, 3);
+            counts.change(slot, by);
+            model[slot] += by;
+            ASSERT_EQ(counts.total(), std::accumulate(model.begin(), model.end(), 0));
+            int place = 0;
+            for (int holder = 0; holder < slots; ++holder) {
+                for (int within = 0; within < model[holder]; ++within) {
+                    int asked = place + within;
+                    ASSERT_EQ(counts.slot_of(asked), holder);
+                    ASSERT_EQ(asked, within);
+                }
+                place += model[holder];
+            }
+        }
+    }
 }
 
 TEST(Dsf, AgreesWithLabellingEveryElement) {
