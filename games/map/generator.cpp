@@ -1,5 +1,6 @@
 // Regions grow from random seeds and are coloured at random. Clues are then taken away for as long as the
 // solver can do without them.
+#include "games/map/growth.h"
 #include "games/map/solver.h"
 
 #include <fmt/core.h>
@@ -15,8 +16,13 @@ namespace {
 using Colouring = Map::Colouring;
 using Difficulty = Map::Difficulty;
 using Verdict = Map::Solver::Verdict;
+using CumulativeTable = Map::CumulativeTable;
+using Surroundings = Map::Surroundings;
+using Places = Surroundings::Places;
 
-constexpr int UNASSIGNED = -1;
+constexpr int RING_SIZE = Surroundings::RING_SIZE;
+constexpr int UNASSIGNED = Surroundings::UNASSIGNED;
+constexpr int OFF_BOARD = Surroundings::OFF_BOARD;
 
 /// An early bad choice can cost the colouring search minutes. A new map is much cheaper.
 constexpr int MAX_COLOURING_STEPS = 100'000;
@@ -33,52 +39,7 @@ std::vector<int> indices(int count) {
     return all;
 }
 
-/// Weights laid end to end in blocks of consecutive squares, each with its sum. Every square that joins a
-/// region changes up to nine weights, which cost three additions each; finding a position walks along the
-/// blocks and then along one block, short steps where a tree's would each wait for memory.
-class CumulativeTable {
-public:
-    struct Place {
-        int index, offset;
-    };
-
-    /// About as many blocks as squares in a block.
-    explicit CumulativeTable(int size)
-        : shift_(static_cast<int>(std::bit_width(static_cast<unsigned>(size)) + 1) / 2), weights_(size),
-          sums_((size >> shift_) + 1) {}
-
-    [[nodiscard]] int total() const { return total_; }
-    [[nodiscard]] int weight(int index) const { return weights_[index]; }
-
-    void add(int index, int change) {
-        weights_[index] += change;
-        sums_[index >> shift_] += change;
-        total_ += change;
-    }
-
-    /// The weight that a position below the total falls in, and how far into it.
-    [[nodiscard]] Place find(int position) const {
-        CORVINTA_ASSERT(position >= 0 && position < total_);
-        int block = 0;
-        for (; position >= sums_[block]; ++block)
-            position -= sums_[block];
-        int index = block << shift_;
-        for (; position >= weights_[index]; ++index)
-            position -= weights_[index];
-        return {index, position};
-    }
-
-private:
-    int shift_;  ///< A block holds 2^shift weights.
-    std::vector<int> weights_;
-    std::vector<int> sums_;  ///< By block.
-    int total_ = 0;
-};
-
-/// The places of a square's eight neighbours, in circular order from the left going down first, a bit each.
-/// The sides are at the even places.
-using Places = unsigned;
-constexpr int RING_SIZE = 8;
+/// The sides are at the even places around a square.
 constexpr Places SIDES = 0b0101'0101;
 
 /// How much a region that has these places around a square weighs in the choice of its next square: nothing
@@ -98,48 +59,6 @@ constexpr int opposite(int place) {
     return (place + RING_SIZE / 2) % RING_SIZE;
 }
 
-/// What a square's eight neighbours hold, 16 bits each, kept beside the square so that one comparison of two
-/// words finds every place that holds a value.
-class Surroundings {
-public:
-    /// Regions, and the two marks below, as they are held. Every region number lies below both marks.
-    using Label = std::uint16_t;
-    static constexpr Label label(int value) { return static_cast<Label>(value); }
-
-    [[nodiscard]] Label at(int place) const { return labels_[lane(place)]; }
-    void set(int place, Label value) { labels_[lane(place)] = value; }
-
-    /// Where the neighbours hold this value.
-    [[nodiscard]] Places where(int value) const {
-        const auto words = std::bit_cast<std::array<std::uint64_t, 2>>(labels_);
-        const std::uint64_t wanted = EACH_LANE * label(value);
-        // A lane's top bit, once shifted to its foot, for the first four places; four bits higher for the
-        // rest. The multiplication then moves the bit of place p to bit 48 + p, and nothing else above 47.
-        const std::uint64_t feet = (is_zero(words[0] ^ wanted) >> 15) | (is_zero(words[1] ^ wanted) >> 11);
-        return static_cast<Places>((feet * GATHER) >> 48);
-    }
-
-private:
-    static constexpr int LANES = 4;  ///< In a word.
-    static constexpr std::uint64_t EACH_LANE = 0x0001'0001'0001'0001;
-    static constexpr std::uint64_t LOW_BITS = 0x7FFF'7FFF'7FFF'7FFF;
-    static constexpr std::uint64_t GATHER = 0x0001'0002'0004'0008;
-
-    /// The first four places lie in the first word, from its lowest bits up.
-    static constexpr int lane(int place) {
-        if constexpr (std::endian::native == std::endian::little)
-            return place;
-        return place / LANES * LANES + LANES - 1 - place % LANES;
-    }
-
-    /// The top bit of each lane that is 0. Adding to the low bits alone carries into no other lane.
-    static constexpr std::uint64_t is_zero(std::uint64_t lanes) {
-        return ~(((lanes & LOW_BITS) + LOW_BITS) | lanes) & ~LOW_BITS;
-    }
-
-    std::array<Label, RING_SIZE> labels_{};
-};
-
 /// Regions grow from random seeds, a square at a time, into squares that they border. The squares are kept
 /// with a frame of squares off the board around them, so that every square on the board has eight neighbours.
 class Growth {
@@ -158,7 +77,7 @@ public:
 
     /// Every square, numbered by region.
     const Grid<int>& grow(int n, RandomState& rs) {
-        CORVINTA_ASSERT(n <= Surroundings::label(OFF_BOARD));
+        CORVINTA_ASSERT(n <= Map::MAX_REGIONS);
         for (const Point p : size_.bounds())
             framed_[framed(p)] = UNASSIGNED;
         around_ = fresh_;
@@ -190,7 +109,6 @@ public:
     }
 
 private:
-    static constexpr int OFF_BOARD = -2;
     /// The steps to a square's neighbours, as differences of index.
     using Ring = std::array<int, RING_SIZE>;
     static constexpr std::array<Point, RING_SIZE> RING{

@@ -30,6 +30,9 @@ struct Map : GameDefaults {
     static constexpr int FOUR = 4;
     static constexpr int UNCOLOURED = -1;
 
+    /// The searches go a level deeper for each region, and the solver keeps all regions at every level.
+    static constexpr int MAX_REGIONS = 1 << 12;
+
     using Colouring = std::vector<int>;  ///< By region.
     using Marks = std::bitset<FOUR>;     ///< By colour.
 
@@ -103,6 +106,8 @@ struct Map : GameDefaults {
     };
 
     class Solver;
+    class CumulativeTable;  ///< For the growth of regions.
+    class Surroundings;
 
     // rules.cpp
     static std::vector<Preset<Params>> presets();

@@ -19,9 +19,6 @@ using Difficulty = Map::Difficulty;
 constexpr Levels<Difficulty, 4> LEVELS{
     {{{'e', "Easy"}, {'n', "Normal"}, {'h', "Hard"}, {'u', "Unreasonable"}}}};
 
-/// The searches go a level deeper for each region, and the solver keeps all regions at every level.
-constexpr int MAX_REGIONS = 1 << 12;
-
 /// In an edge list, 'z' stands for this many sides and no change of kind.
 constexpr int LONGEST_RUN = 25;
 

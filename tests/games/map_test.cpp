@@ -1,6 +1,9 @@
 #include "games/common/tiling.h"
+#include "games/map/growth.h"
 #include "games/map/solver.h"
 #include "tests/support/testing.h"
+
+#include <numeric>
 
 namespace corvinta::test {
 namespace {
@@ -166,6 +169,54 @@ TEST(Map, PrintsARegionThatTouchesItselfAtACorner) {
     Grid<int> regions({4, 3});
     std::ranges::copy(std::array{0, 0, 0, 1, 0, 2, 0, 3, 0, 0, 4, 5}, regions.begin());
     EXPECT_TRUE(Player(map, "4x3n6:" + Map::encode_desc(regions, {0, 1, 2, 1, 2, 1})).print());
+}
+
+TEST(Map, SurroundingsTellEveryPlaceThatHoldsAValue) {
+    using Surroundings = Map::Surroundings;
+    constexpr int RING_SIZE = Surroundings::RING_SIZE;
+    for (const int value :
+         {0, 1, 0x7FFF, 0x8000, Map::MAX_REGIONS - 1, Surroundings::OFF_BOARD, Surroundings::UNASSIGNED}) {
+        // The other places hold a label one bit away, which leaves a single bit in their lanes to find.
+        for (int bit = 0; bit < 16; ++bit) {
+            for (Surroundings::Places places = 0; places < 1U << RING_SIZE; ++places) {
+                Surroundings around;
+                for (int place = 0; place < RING_SIZE; ++place)
+                    around.set(place,
+                               Surroundings::label((places >> place & 1) != 0 ? value : value ^ 1 << bit));
+                ASSERT_EQ(around.where(value), places) << value << " " << bit;
+                ASSERT_EQ(around.where(value ^ 1 << bit), ~places & ((1U << RING_SIZE) - 1))
+                    << value << " " << bit;
+            }
+        }
+    }
+}
+
+TEST(Map, TheCumulativeTableFindsTheWeightThatAPositionFallsIn) {
+    RandomState rs = random_new("weights");
+    // One level of sums, two and three.
+    for (const int size : {1, 33, 700, 1500, 40'000}) {
+        Map::CumulativeTable table(size);
+        std::vector<int> weights(size);
+        for (const int round : {0, 1}) {
+            for (int index = 0; index < size; ++index) {
+                // Half of them nothing, as where few squares border a region; the second round takes away.
+                const int change = round == 0 ? std::max(static_cast<int>(random_upto(rs, 12)) - 6, 0)
+                                              : -static_cast<int>(random_upto(rs, weights[index] + 1));
+                weights[index] += change;
+                table.add(index, change);
+            }
+            std::vector<int> ends(size);
+            std::partial_sum(weights.begin(), weights.end(), ends.begin());
+            ASSERT_EQ(table.total(), ends.back()) << size;
+            for (int position = 0; position < table.total(); ++position) {
+                const auto index = static_cast<int>(std::ranges::upper_bound(ends, position) - ends.begin());
+                const Map::CumulativeTable::Place place = table.find(position);
+                ASSERT_EQ(place.index, index) << size << " " << position;
+                ASSERT_EQ(place.offset, position - ends[index] + weights[index]) << size << " " << position;
+                ASSERT_EQ(table.weight(index), weights[index]);
+            }
+        }
+    }
 }
 
 }  // namespace
