@@ -22,11 +22,10 @@ public:
     };
 
     explicit CumulativeTable(int size) {
-        starts_.push_back(0);
-        for (int count = size; isize(starts_) < 2 || count > BLOCK;) {
-            starts_.push_back(starts_.back() + count);
-            count = (count >> SHIFT) + 1;
-            sums_.resize(starts_.back() + count);
+        for (int count = size; levels_ < 2 || count > BLOCK; count = (count >> SHIFT) + 1) {
+            CORVINTA_ASSERT(levels_ < MAX_LEVELS);
+            starts_[levels_++] = isize(sums_);
+            sums_.resize(sums_.size() + count);
         }
     }
 
@@ -37,7 +36,7 @@ public:
         // The first two levels are written out, since the presets' boards have no others.
         sums_[index] += change;
         sums_[starts_[1] + (index >> SHIFT)] += change;
-        for (int level = 2; level < isize(starts_); ++level)
+        for (int level = 2; level < levels_; ++level)
             sums_[starts_[level] + (index >> (SHIFT * level))] += change;
         total_ += change;
     }
@@ -46,7 +45,7 @@ public:
     [[nodiscard]] Place find(int position) const {
         CORVINTA_ASSERT(position >= 0 && position < total_);
         int index = 0;
-        for (int level = isize(starts_) - 1;; --level) {
+        for (int level = levels_ - 1;; --level) {
             const int* const sums = &sums_[starts_[level]];
             for (; position >= sums[index]; ++index)
                 position -= sums[index];
@@ -59,9 +58,11 @@ public:
 private:
     static constexpr int SHIFT = 5;
     static constexpr int BLOCK = 1 << SHIFT;
+    static constexpr int MAX_LEVELS = 8;  ///< Enough for any size that an int holds.
 
-    std::vector<int> sums_;    ///< The weights, then by level the sums of the level below, block by block.
-    std::vector<int> starts_;  ///< Of each level in the sums.
+    std::vector<int> sums_;  ///< The weights, then by level the sums of the level below, block by block.
+    std::array<int, MAX_LEVELS> starts_{};  ///< Of each level in the sums.
+    int levels_ = 0;
     int total_ = 0;
 };
 
