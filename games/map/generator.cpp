@@ -1,5 +1,6 @@
 // Regions grow from random seeds and are coloured at random. Clues are then taken away for as long as the
 // solver can do without them.
+#include "core/bit_count.h"
 #include "games/map/growth.h"
 #include "games/map/solver.h"
 
@@ -172,6 +173,10 @@ public:
     RandomColouring(const Map::Graph& graph, RandomState& rs)
         : graph_(graph), rs_(rs), colouring_(graph.size(), Map::UNCOLOURED), nearby_(graph.size()),
           free_colours_(graph.size(), Map::FOUR) {
+        for (std::vector<std::uint64_t>& regions : regions_with_)
+            regions.resize(graph.size() / WORD_BITS + 1);
+        for (int region = 0; region < isize(graph); ++region)
+            regions_with_[Map::FOUR][region / WORD_BITS] |= bit(region);
         uncoloured_with_[Map::FOUR] = isize(graph);
     }
 
@@ -183,6 +188,9 @@ public:
 private:
     /// Added to a coloured region's count of free colours, which keeps it from being the fewest.
     static constexpr int DONE = Map::FOUR + 1;
+    static constexpr int WORD_BITS = 64;
+
+    static constexpr std::uint64_t bit(int region) { return std::uint64_t{1} << region % WORD_BITS; }
 
     bool fourcolour_recurse() {
         if (++steps_ > MAX_COLOURING_STEPS)
@@ -209,13 +217,17 @@ private:
         return false;
     }
 
-    /// One of the `count` uncoloured regions with so many free colours.
-    int random_region_with(int free_colours, int count) {
+    /// One of the `count` uncoloured regions with so many free colours, counted in order a word at a time.
+    CORVINTA_COUNTS_BITS int random_region_with(int free_colours, int count) {
         int skip = random_upto(rs_, count);
-        int region = 0;
-        while (free_colours_[region] != free_colours || skip-- > 0)
-            ++region;
-        return region;
+        const std::vector<std::uint64_t>& regions = regions_with_[free_colours];
+        int word = 0;
+        for (; skip >= std::popcount(regions[word]); ++word)
+            skip -= std::popcount(regions[word]);
+        std::uint64_t bits = regions[word];
+        for (; skip > 0; --skip)
+            bits &= bits - 1;
+        return word * WORD_BITS + std::countr_zero(bits);
     }
 
     /// Brings a region's colour into the counts, or takes it out again.
@@ -231,11 +243,15 @@ private:
 
     void add_free_colours(int region, int change) {
         int& free = free_colours_[region];
-        if (free < DONE)
+        if (free < DONE) {
             --uncoloured_with_[free];
+            regions_with_[free][region / WORD_BITS] &= ~bit(region);
+        }
         free += change;
-        if (free < DONE)
+        if (free < DONE) {
             ++uncoloured_with_[free];
+            regions_with_[free][region / WORD_BITS] |= bit(region);
+        }
     }
 
     const Map::Graph& graph_;
@@ -244,6 +260,8 @@ private:
     std::vector<std::array<int, Map::FOUR>> nearby_;  ///< By region and colour: the neighbours that have it.
     std::vector<int> free_colours_;
     std::array<int, Map::FOUR + 1> uncoloured_with_{};  ///< By the number of free colours.
+    /// The same regions, a bit each in words of 64.
+    std::array<std::vector<std::uint64_t>, Map::FOUR + 1> regions_with_;
     int steps_ = 0;
 };
 
