@@ -93,10 +93,10 @@ struct Motion {
 };
 
 /// The motions that the start leads to, or those that lead to the start.
+template <Time time>
 class Reach {
 public:
-    Reach(const Track& track, Point start, Time time)
-        : track_(track), time_(time), headings_(track.frame().size(), 0) {
+    Reach(const Track& track, Point start) : track_(track), headings_(track.frame().size(), 0) {
         for (int direction = 0; direction < Inertia::DIRECTIONS; ++direction)
             steps_[direction] = track.frame().step(direction) * (time == Time::forwards ? 1 : -1);
         join(track.frame().index(start), ALL_HEADINGS);
@@ -133,9 +133,11 @@ private:
 
     /// The other motions on the square that are reached with the one passing it with this heading.
     [[nodiscard]] Headings joining(int square, Headings heading) const {
-        if (time_ == Time::backwards)
+        if constexpr (time == Time::backwards)
             return track_.rests(square);  // the ball may have come to rest here heading any of these ways
-        return (track_.rests(square) & heading) != 0 ? ALL_HEADINGS : 0;  // it rests, and may leave any way
+        else
+            return (track_.rests(square) & heading) != 0 ? ALL_HEADINGS
+                                                         : 0;  // it rests, and may leave any way
     }
 
     /// Reaches these motions on the square, none of them reached before.
@@ -145,7 +147,6 @@ private:
     }
 
     const Track& track_;
-    Time time_;
     std::array<int, Inertia::DIRECTIONS> steps_{};  ///< Taken backwards when going back in time.
     std::vector<Headings> headings_;
     std::vector<Arrival> pending_;
@@ -167,8 +168,8 @@ Deal deal_board(Size size, RandomState& rs) {
 
     const Point start = grid.point(isize(std::span(grid.begin(), std::ranges::find(grid, Square::start))));
     const Track track(grid);
-    const Reach outward(track, start, Time::forwards);
-    const Reach homeward(track, start, Time::backwards);
+    const Reach<Time::forwards> outward(track, start);
+    const Reach<Time::backwards> homeward(track, start);
     std::vector<Point> candidates;
     for (const Point p : grid.points())
         if (grid[p] == Square::blank && (outward.headings(p) & homeward.headings(p)) != 0)
