@@ -129,7 +129,7 @@ private:
     bool examine(int i);
     [[nodiscard]] static bool breaks_known_edge(const Cell& cell, Sides way);
     [[nodiscard]] bool strands_tiles(const Reach& reach) const;
-    bool decide_edges(int i);
+    void decide_edges(int i, Sides agreed, Sides open);
     bool bound_dead_ends(int i, const Bounds& bounds);
     [[nodiscard]] bool lowers_dead_ends(int i, const Bounds& bounds) const;
     void join(int a, int b);
@@ -214,16 +214,25 @@ bool TreeSolver::examine(int i) {
 
     Bounds bounds;
     const int ways_before = cell.ways.size();
+    Sides always = Sides::all();  // The wires of every way that is left,
+    Sides ever;                   // and of any.
     cell.ways.erase_if([&](Sides way) {
         const Reach reach = reach_of(cell, way);
         bounds.count(reach);  // The ways that are ruled out count towards the bounds too.
-        return breaks_known_edge(cell, way) || loops.closed_by(way & undecided) || strands_tiles(reach);
+        if (breaks_known_edge(cell, way) || loops.closed_by(way & undecided) || strands_tiles(reach))
+            return true;
+        always = always & way;
+        ever = ever | way;
+        return false;
     });
     if (cell.ways.size() == 0)
         return false;
 
     const bool ruled_out = cell.ways.size() < ways_before;
-    const bool decided = !undecided.empty() && decide_edges(i);
+    // An edge is decided once all the ways that are left agree on it.
+    const Sides agreed = undecided - (ever - always);
+    decide_edges(i, agreed, always);
+    const bool decided = !agreed.empty();
     const bool bounded = bound_dead_ends(i, bounds);
     progress_ |= ruled_out || decided || bounded;
 
@@ -269,20 +278,12 @@ bool TreeSolver::strands_tiles(const Reach& reach) const {
     return reach.unbounded.empty() && reach.bounded_tiles > 0 && reach.bounded_tiles + 1 < area_;
 }
 
-/// An edge is decided once all the ways that are left agree on it.
-bool TreeSolver::decide_edges(int i) {
+/// Opens the agreed edges that are in `open`, and closes the others.
+void TreeSolver::decide_edges(int i, Sides agreed, Sides open) {
     Cell& cell = cells_[i];
-    Sides always = Sides::all();
-    Sides ever;
-    for (const Sides way : cell.ways) {
-        always = always & way;
-        ever = ever | way;
-    }
-
-    const Sides agreed = cell.undecided() - (ever - always);
     for_each_side(agreed, [&](Side side) {
         const int back = cell.neighbour(side);
-        if (always.has(side)) {
+        if (open.has(side)) {
             cell.open.add(side);
             cells_[back].open.add(opposite(side));
             join(i, back);
@@ -292,7 +293,6 @@ bool TreeSolver::decide_edges(int i) {
         }
         touch(back);
     });
-    return !agreed.empty();
 }
 
 bool TreeSolver::bound_dead_ends(int i, const Bounds& bounds) {

@@ -10,13 +10,16 @@ using namespace wires;
 constexpr Tiling TILING{.tilesize = 32, .border = 16};
 
 TEST(Net, SeedsKeepTheirPuzzles) {
-    expect_seeds(net, {
-                          {"5x5", "4", "246129eb569be51755b19a168"},
-                          {"7x7w", "2", "254a2d6bb356ba9eae891abd71ee9656381b224533468315c"},
-                          {"6x5b0.7", "2", "35hcv8v8c2h4hbh7h7e8v2db3vha3ahdv74h585cv614"},
-                          // Its first jumble leaves no wire loose, and the second turns the jumbled tiles on.
-                          {"2x2a", "10", "116c"},
-                      });
+    expect_seeds(
+        net, {
+                 {"5x5", "4", "246129eb569be51755b19a168"},
+                 {"7x7w", "2", "254a2d6bb356ba9eae891abd71ee9656381b224533468315c"},
+                 {"6x5b0.7", "2", "35hcv8v8c2h4hbh7h7e8v2db3vha3ahdv74h585cv614"},
+                 // Its first jumble leaves no wire loose, and the second turns the jumbled tiles on.
+                 {"2x2a", "10", "116c"},
+                 // Here a join of two parts rules out a loop at a tile next to the smaller part, not in it.
+                 {"7x7w", "37", "28edc82e5db18432db477c2c7bec6eb98e1828287a5ac26c6"},
+             });
 }
 
 TEST(Net, RefusesBadText) {
