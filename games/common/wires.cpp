@@ -2,6 +2,7 @@
 
 #include "core/bytes.h"
 #include "core/scanner.h"
+#include "core/slot_counts.h"
 
 #include <algorithm>
 #include <bit>
@@ -11,42 +12,33 @@ namespace corvinta::wires {
 namespace {
 
 /// Some of a board's edges, each seen from one side, in the order of `Edge`, and reached by their place in
-/// that order. A binary indexed tree over the tiles, column by column as that order takes them, counts the
-/// edges held at each, so that every change and every look-up by place takes time logarithmic in the board.
+/// that order. The edges held at each tile are counted by slot, the tiles column by column as that order
+/// takes them.
 class EdgeSet {
 public:
-    explicit EdgeSet(Size board)
-        : held_(board), counts_(board.area() + 1),
-          top_(static_cast<int>(std::bit_floor(static_cast<unsigned>(board.area())))) {}
+    explicit EdgeSet(Size board) : held_(board), counts_(board.area()) {}
 
-    [[nodiscard]] int size() const { return size_; }
+    [[nodiscard]] int size() const { return counts_.total(); }
 
     /// Each of these changes one tile's edges, on any of its sides at once.
     void insert(Point cell, Sides sides) {
         const Sides added = sides - held_[cell];
         held_[cell] = held_[cell] | added;
-        count(cell, added.count());
+        if (!added.empty())
+            counts_.change(slot(cell), added.count());
     }
     void erase(Point cell, Sides sides) {
         const Sides removed = sides & held_[cell];
         held_[cell] = held_[cell] - removed;
-        count(cell, -removed.count());
+        if (!removed.empty())
+            counts_.change(slot(cell), -removed.count());
     }
 
     /// Takes out the edge that has `place` edges before it.
     Edge take(int place) {
-        CORVINTA_ASSERT(place >= 0 && place < size_);
-        // Counts_[i] counts the edges of the tiles from i - lowest_bit(i) to i - 1: add each block that still
-        // lies wholly before the place, the largest first, and the tile found is the one just after them.
-        int before = 0;
-        for (int block = top_; block > 0; block /= 2) {
-            if (before + block < isize(counts_) && counts_[before + block] <= place) {
-                before += block;
-                place -= counts_[before];
-            }
-        }
+        const int tile = counts_.slot_of(place);
         // Within the tile, dropping its lowest side `place` times leaves the one wanted lowest.
-        const Point cell{before / held_.h(), before % held_.h()};
+        const Point cell{tile / held_.h(), tile % held_.h()};
         auto sides = static_cast<unsigned>(held_[cell].bits);
         for (; place > 0; --place)
             sides &= sides - 1;
@@ -57,18 +49,10 @@ public:
     }
 
 private:
-    void count(Point cell, int change) {
-        size_ += change;
-        if (change == 0)
-            return;
-        for (int i = cell.x * held_.h() + cell.y + 1; i < isize(counts_); i += i & -i)
-            counts_[i] += change;
-    }
+    [[nodiscard]] int slot(Point cell) const { return cell.x * held_.h() + cell.y; }
 
     Grid<Sides> held_;
-    std::vector<int> counts_;  ///< The binary indexed tree, from 1.
-    int top_;                  ///< The largest power of two within the tiles.
-    int size_ = 0;
+    SlotCounts counts_;
 };
 
 Edge take_random(EdgeSet& edges, RandomState& rs) {
