@@ -76,18 +76,25 @@ private:
 class SolubleBuilder {
 public:
     SolubleBuilder(const Params& params, RandomState& rs)
-        : ncols_(params.ncols), bottom_(params.h - 1), stride_(params.h + 2), board_({params.w, params.h}),
+        : ncols_(params.ncols), bottom_(params.h - 1), stride_(params.h + 2), size_{params.w, params.h},
           stacks_((params.w + 2 * MARGIN) * stride_), heights_(params.w), listed_in_(params.w),
-          draws_(board_.area() + params.w), rs_(rs) {}
+          draws_(size_.area() + params.w), rs_(rs) {}
 
-    /// One attempt, which may come to a dead end before the board is full.
-    const Grid<int>& build() {
+    /// One attempt, which may come to a dead end before the board is full. Gives the places left empty.
+    int build() {
         lay_last_region();
-        while (insert_pair()) {
-        }
-        for (const Point p : board_.points())
-            board_[p] = tile(p);
-        return board_;
+        int laid = 2 + size_.area() % 2;
+        while (insert_pair())
+            laid += 2;
+        return size_.area() - laid;
+    }
+
+    /// The last attempt's board.
+    [[nodiscard]] Grid<int> board() const {
+        Grid<int> tiles(size_);
+        for (const Point p : tiles.points())
+            tiles[p] = tile(p);
+        return tiles;
     }
 
 private:
@@ -99,8 +106,8 @@ private:
         std::ranges::fill(stacks_, EMPTY);
         std::ranges::fill(heights_, 0);
         const int colour = 1 + random_upto(rs_, ncols_);
-        const int count = 2 + board_.area() % 2;
-        const Point step = count <= board_.w() ? STEP_RIGHT : STEP_UP;
+        const int count = 2 + size_.area() % 2;
+        const Point step = count <= size_.w ? STEP_RIGHT : STEP_UP;
         for (int i = 0; i < count; ++i) {
             const Point p = Point{0, bottom_} + step * i;
             place(p) = colour;
@@ -117,11 +124,11 @@ private:
     /// either side, so that a look one place off the board, or two columns beside it, needs no check.
     [[nodiscard]] int index(Point p) const { return (p.x + MARGIN) * stride_ + bottom_ - p.y + 1; }
     int& place(Point p) { return stacks_[index(p)]; }
-    std::span<int> column(int x) { return std::span(stacks_).subspan(index({x, bottom_}), board_.h()); }
+    std::span<int> column(int x) { return std::span(stacks_).subspan(index({x, bottom_}), size_.h); }
     [[nodiscard]] int tile(Point p) const { return stacks_[index(p)]; }
 
     bool insert_pair() {
-        const int new_columns = used_ < board_.w() ? used_ + 1 : 0;
+        const int new_columns = used_ < size_.w ? used_ + 1 : 0;
         draws_.start(new_columns + places_listed_);
         while (!draws_.empty())
             if (try_pair(insertion_point(draws_.draw(rs_), new_columns)))
@@ -195,7 +202,7 @@ private:
         const int i = index(at);
         const int right = new_column ? i : i + stride_;
         const int left = i - stride_;
-        const auto has_room = [&](int x) { return x >= 0 && x < board_.w() && heights_[x] <= bottom_; };
+        const auto has_room = [&](int x) { return x >= 0 && x < size_.w && heights_[x] <= bottom_; };
         return {
             .left = stacks_[left],
             .right = stacks_[right],
@@ -208,33 +215,34 @@ private:
             .two_left = stacks_[left - stride_],
             .two_right = stacks_[right + stride_],
             .room_left = has_room(at.x - 1),
-            .room_right = at.x + 1 < board_.w() && has_room(new_column ? at.x : at.x + 1),
+            .room_right = at.x + 1 < size_.w && has_room(new_column ? at.x : at.x + 1),
             .room_above = (new_column ? 1 : heights_[at.x] + 1) <= bottom_,
         };
     }
 
-    /// An empty column at `x`; the last column, which is empty, drops off.
+    /// An empty column at `x`. Only the columns up to the first empty one hold tiles, so only those move
+    /// right, the last into the empty one.
     void open_column(int x) {
-        const auto from = stacks_.begin() + index({x, bottom_ + 1});
-        const auto to = stacks_.begin() + index({board_.w(), bottom_ + 1});
-        std::shift_right(from, to, stride_);
-        std::fill_n(from, stride_, EMPTY);
-        std::shift_right(heights_.begin() + x, heights_.end(), 1);
+        const int end = used_ + 1;
+        std::shift_right(stacks_.begin() + index({x, bottom_ + 1}),
+                         stacks_.begin() + index({end, bottom_ + 1}), stride_);
+        std::ranges::fill(column(x), EMPTY);
+        std::shift_right(heights_.begin() + x, heights_.begin() + end, 1);
         heights_[x] = 0;
-        std::shift_right(listed_in_.begin() + x, listed_in_.end(), 1);
+        std::shift_right(listed_in_.begin() + x, listed_in_.begin() + end, 1);
         listed_in_[x] = 0;
     }
 
-    /// Undoes `open_column`.
+    /// Undoes `open_column`, once the new column is empty again.
     void close_column(int x) {
-        const auto from = stacks_.begin() + index({x, bottom_ + 1});
-        const auto to = stacks_.begin() + index({board_.w(), bottom_ + 1});
-        std::shift_left(from, to, stride_);
-        std::fill_n(to - stride_, stride_, EMPTY);
-        std::shift_left(heights_.begin() + x, heights_.end(), 1);
-        heights_.back() = 0;
-        std::shift_left(listed_in_.begin() + x, listed_in_.end(), 1);
-        listed_in_.back() = 0;
+        const int end = used_ + 1;
+        std::shift_left(stacks_.begin() + index({x, bottom_ + 1}),
+                        stacks_.begin() + index({end, bottom_ + 1}), stride_);
+        std::ranges::fill(column(used_), EMPTY);
+        std::shift_left(heights_.begin() + x, heights_.begin() + end, 1);
+        heights_[used_] = 0;
+        std::shift_left(listed_in_.begin() + x, listed_in_.begin() + end, 1);
+        listed_in_[used_] = 0;
     }
 
     /// Pushes the tiles from `at` upwards up by one, into the column's room. The columns that hold tiles stay
@@ -304,22 +312,22 @@ private:
 
     /// Full columns divide the room into pockets. Each odd pocket needs a new column of odd height.
     [[nodiscard]] bool pairs_can_fill_the_rest() const {
-        const int spare_columns = (board_.w() - used_) * (board_.h() % 2);
+        const int spare_columns = (size_.w - used_) * (size_.h % 2);
         int odd_pockets = 0;
         int pocket = 0;
         for (const int height : std::span(heights_).first(used_)) {
-            if (height == board_.h())
+            if (height == size_.h)
                 odd_pockets += std::exchange(pocket, 0) % 2;
             else
-                pocket += board_.h() - height;
+                pocket += size_.h - height;
         }
         return spare_columns >= odd_pockets + pocket % 2;
     }
 
     int ncols_;
     int bottom_;
-    int stride_;                  ///< The places that each column takes in `stacks_`.
-    Grid<int> board_;             ///< The last attempt's board, row by row.
+    int stride_;  ///< The places that each column takes in `stacks_`.
+    Size size_;
     std::vector<int> stacks_;     ///< The columns one after another, each from the bottom up.
     std::vector<int> heights_;    ///< The number of tiles in each column.
     int used_ = 0;                ///< The columns that hold tiles.
@@ -333,10 +341,13 @@ private:
 
 Grid<int> Samegame::soluble_board(const Params& params, int attempts, RandomState& rs) {
     SolubleBuilder builder(params, rs);
-    Grid<int> fullest = builder.build();
-    for (int attempt = 1; attempt < attempts && fullest.count(EMPTY) > 0; ++attempt)
-        if (const Grid<int>& tiles = builder.build(); tiles.count(EMPTY) < fullest.count(EMPTY))
-            fullest = tiles;
+    int fewest_gaps = builder.build();
+    Grid<int> fullest = builder.board();
+    for (int attempt = 1; attempt < attempts && fewest_gaps > 0; ++attempt)
+        if (const int gaps = builder.build(); gaps < fewest_gaps) {
+            fewest_gaps = gaps;
+            fullest = builder.board();
+        }
     return fullest;
 }
 
