@@ -1,36 +1,16 @@
 #include "games/slant/solver.h"
 
-#include <numeric>
 #include <span>
 
 namespace corvinta {
-namespace {
-
-/// Visits every member of the class that `first` belongs to.
-void for_each_member(const std::vector<int>& next, int first, const auto& visit) {
-    int member = first;
-    do {
-        visit(member);
-        member = next[member];
-    } while (member != first);
-}
-
-/// Makes one circular list of two: swapping the successors of one member of each splices them.
-void splice(std::vector<int>& next, int a, int b) {
-    std::swap(next[a], next[b]);
-}
-
-}  // namespace
 
 Slant::Solver::Solver(Size size)
     : size_(size), row_(size.w + 1), soln_(size), lines_(size.area()), clue_(row_ * (size.h + 1)),
-      surroundings_(clue_.size()), tallies_(clue_.size()), tree_of_(clue_.size()), tree_size_(clue_.size()),
-      trees_(clue_.size()), next_vertex_(clue_.size()), class_of_(size.area()), class_size_(size.area()),
-      slashval_(size.area()), next_square_(size.area()), vees_(size.area()), pairs_(size.area()),
+      surroundings_(clue_.size()), tallies_(clue_.size()), vertex_trees_(isize(clue_)), trees_(clue_.size()),
+      square_classes_(size.area()), slashval_(size.area()), vees_(size.area()), pairs_(size.area()),
       inner_clue_(size.area(), -1), places_(size.area()), corners_(size.area()),
-      inner_squares_(clue_.size(), -1), vertex_ids_(clue_.size()), square_ids_(size.area()),
-      first_trees_(clue_.size()), first_tallies_(clue_.size()), clued_(isize(clue_)),
-      vees_first_due_(size.area()), clues_due_(isize(clue_)), squares_due_(size.area()),
+      inner_squares_(clue_.size(), -1), first_trees_(clue_.size()), first_tallies_(clue_.size()),
+      clued_(isize(clue_)), vees_first_due_(size.area()), clues_due_(isize(clue_)), squares_due_(size.area()),
       vees_due_(size.area()) {
     for (const Point square : size_.bounds()) {
         places_[size_.index(square)] = square;
@@ -38,8 +18,6 @@ Slant::Solver::Solver(Size size)
         if (square.x > 0 && square.y > 0)
             inner_squares_[corners_[size_.index(square)]] = size_.index(square);
     }
-    std::iota(vertex_ids_.begin(), vertex_ids_.end(), 0);
-    std::iota(square_ids_.begin(), square_ids_.end(), 0);
     const Size vertices{row_, size.h + 1};
     for (const Point vertex : vertices.bounds()) {
         Surroundings& round = surroundings_[vertices.index(vertex)];
@@ -74,12 +52,8 @@ void Slant::Solver::start(const Clues& clues) {
     contradiction_ = false;
     std::ranges::fill(lines_, Slash::none);
     empty_ = size_.area();
-    std::ranges::copy(vertex_ids_, tree_of_.begin());
-    std::ranges::fill(tree_size_, 1);
-    std::ranges::copy(vertex_ids_, next_vertex_.begin());
-    std::ranges::copy(square_ids_, class_of_.begin());
-    std::ranges::fill(class_size_, 1);
-    std::ranges::copy(square_ids_, next_square_.begin());
+    vertex_trees_.reset();
+    square_classes_.reset();
     std::ranges::fill(slashval_, Slash::none);
     std::ranges::fill(vees_, ALL_VEES);
     std::ranges::fill(pairs_, Pairs{});
@@ -171,7 +145,7 @@ void Slant::Solver::discount_equal_pair(int vertex, Ring& ring) {
     for (int i = 0; i < places; ++i) {
         const int square = ring.open[i];
         classes[i] =
-            square != Ring::NONE && next_square_[square] != square ? class_of(square) : Ring::NONE - i;
+            square != Ring::NONE && !square_classes_.is_alone(square) ? class_of(square) : Ring::NONE - i;
     }
     for (int before = places - 1, i = 0; i < places; before = i++) {
         if (ring.open[before] != Ring::NONE && classes[before] == classes[i]) {
@@ -348,7 +322,7 @@ void Slant::Solver::fill_square(int square, Slash slash) {
     lines_[square] = slash;
     --empty_;
     vees_due_.insert(square);
-    record_line(next_square_[square] == square ? square : class_of(square), slash);
+    record_line(square_classes_.is_alone(square) ? square : class_of(square), slash);
 
     const int corner = corners_[square];
     const bool back = slash == Slash::back;
@@ -380,19 +354,16 @@ void Slant::Solver::merge_vertices(int a, int b) {
     const Tree joined{.exits = trees_[a].exits + trees_[b].exits - 2,
                       .border = trees_[a].border || trees_[b].border};
     const bool newly_dead = joined.is_dead_end() && !(trees_[a].is_dead_end() && trees_[b].is_dead_end());
-    const int root = tree_size_[a] >= tree_size_[b] ? a : b;
-    const int gone = root == a ? b : a;
+    const NamedClasses::Join join = vertex_trees_.join_of(a, b);
+    const int root = join.kept;
     trees_[root] = joined;
-    tree_size_[root] += tree_size_[gone];
 
     // A square whose corners lie one in each tree can no longer take the line that would join them. Each
     // such square touches the smaller tree, which is the one whose root gives way. Relabelling on the way
     // can only add a square whose corners were joined before, which is filled or on the agenda already.
-    for_each_member(next_vertex_, gone, [&](int member) {
-        tree_of_[member] = root;
+    vertex_trees_.join(join, [&](int member) {
         recheck_squares_round(member, [&](int across) { return root_of(across) == root; });
     });
-    splice(next_vertex_, a, b);
     if (hard_ && newly_dead)
         recheck_squares_facing_dead_ends(root);
 }
@@ -420,34 +391,34 @@ bool Slant::Solver::equate(int a, int b, Slash known) {
 
     const Slash before_a = slashval_[root_a];
     const Slash before_b = slashval_[root_b];
-    const int root = class_size_[root_a] >= class_size_[root_b] ? root_a : root_b;
-    const int gone = root == root_a ? root_b : root_a;
-    class_size_[root] += class_size_[gone];
+    const NamedClasses::Join join = square_classes_.join_of(root_a, root_b);
+    const int root = join.kept;
     if (known != Slash::none)
         slashval_[root] = known;
 
     // A clue with a square of each class round it may now find an equal pair there. Each such clue is
     // round the smaller class, which is the one whose root gives way.
-    recheck_clues_round_class(gone, root);
-    for_each_member(next_square_, gone, [&](int member) { class_of_[member] = root; });
+    recheck_clues_round_class(join.renamed, root);
+    // What is put on the agenda is a set, so the squares of each class can as well be put there before the
+    // join as after it.
     const Slash now = slashval_[root];
     if (now != Slash::none && now != before_a)
         recheck_squares_of_class(root_a);
     if (now != Slash::none && now != before_b)
         recheck_squares_of_class(root_b);
-    splice(next_square_, root_a, root_b);
+    square_classes_.join(join);
     return true;
 }
 
 inline void Slant::Solver::record_line(int root, Slash slash) {
-    if (std::exchange(slashval_[root], slash) != slash && next_square_[root] != root)
+    if (std::exchange(slashval_[root], slash) != slash && !square_classes_.is_alone(root))
         recheck_squares_of_class(root);
 }
 
 /// Puts on the agenda the empty squares with a corner in the tree of `vertex` whose corner across from it
 /// passes `bool test(corner)`.
 void Slant::Solver::recheck_squares_round_tree(int vertex, const auto& test) {
-    for_each_member(next_vertex_, vertex, [&](int member) { recheck_squares_round(member, test); });
+    vertex_trees_.for_each_member(vertex, [&](int member) { recheck_squares_round(member, test); });
 }
 
 /// The same for the squares round one vertex.
@@ -467,7 +438,7 @@ void Slant::Solver::recheck_squares_facing_dead_ends(int vertex) {
 }
 
 void Slant::Solver::recheck_squares_of_class(int square) {
-    for_each_member(next_square_, square, [&](int member) {
+    square_classes_.for_each_member(square, [&](int member) {
         if (lines_[member] == Slash::none)
             squares_due_.insert(member);
     });
@@ -477,7 +448,7 @@ void Slant::Solver::recheck_squares_of_class(int square) {
 /// class `root` along a side: the pair lies round both ends of that side.
 void Slant::Solver::recheck_clues_round_class(int square, int root) {
     const int w = size_.w;
-    for_each_member(next_square_, square, [&](int member) {
+    square_classes_.for_each_member(square, [&](int member) {
         if (lines_[member] != Slash::none)
             return;
         const auto pair_with = [&](int neighbour, int end, int other_end) {

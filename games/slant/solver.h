@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/named_classes.h"
 #include "core/worklist.h"
 #include "games/slant/slant.h"
 
@@ -118,8 +119,8 @@ private:
     void recheck_squares_of_class(int square);
     void recheck_clues_round_class(int square, int root);
 
-    [[nodiscard]] int root_of(int vertex) const { return tree_of_[vertex]; }
-    [[nodiscard]] int class_of(int square) const { return class_of_[square]; }
+    [[nodiscard]] int root_of(int vertex) const { return vertex_trees_.name(vertex); }
+    [[nodiscard]] int class_of(int square) const { return square_classes_.name(square); }
 
     Size size_;
     int row_;  ///< Vertices in a row.
@@ -133,18 +134,13 @@ private:
     std::vector<Surroundings> surroundings_;
     std::vector<Tally> tallies_;
 
-    // Every merge walks the smaller class anyway to find what it may have changed, so each member keeps its
-    // root outright, and a merge relabels the smaller class. Its root gives way to the larger one's, and the
-    // first one's on a tie.
-    std::vector<int> tree_of_;    ///< By vertex, the root of the vertices joined to it by lines.
-    std::vector<int> tree_size_;  ///< At roots.
-    std::vector<Tree> trees_;
-    std::vector<int> next_vertex_;  ///< Each vertex's class as a circular list.
+    // Every merge walks the smaller class anyway to find what it may have changed, so each member keeps the
+    // name of its class, its root, outright.
+    NamedClasses vertex_trees_;  ///< The vertices joined by lines.
+    std::vector<Tree> trees_;    ///< At roots.
 
-    std::vector<int> class_of_;     ///< By square, the root of the squares known to hold the same line.
-    std::vector<int> class_size_;   ///< At roots.
-    std::vector<Slash> slashval_;   ///< That line, at the root, where it has been recorded.
-    std::vector<int> next_square_;  ///< Each square's class as a circular list.
+    NamedClasses square_classes_;  ///< The squares known to hold the same line.
+    std::vector<Slash> slashval_;  ///< That line, at the root, where it has been recorded.
 
     std::vector<Vees> vees_;
     std::vector<Pairs> pairs_;
@@ -155,7 +151,6 @@ private:
     std::vector<int> corners_;   ///< Each square's top left vertex; the others follow at +1, +row and +row+1.
     /// By vertex, the square below right of it if the vertex is inside, or -1.
     std::vector<int> inner_squares_;
-    std::vector<int> vertex_ids_, square_ids_;  ///< 0, 1, 2 and on: each element in a class of its own.
 
     // What each run starts from, for the clues of the last run.
     std::vector<Tree> first_trees_;
