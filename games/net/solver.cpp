@@ -150,7 +150,8 @@ private:
     /// from it, so it is used without checks in these tight loops.
     std::vector<Cell> cells_;
     std::vector<int> part_sizes_;  ///< By the part's name.
-    /// First in, first out, in a ring one longer than the board, since a tile is queued once at a time.
+    /// First in, first out, which the core's `Worklist` is not, since the order of deductions shapes the
+    /// puzzles. A ring one longer than the board holds it, as a tile is queued once at a time.
     std::vector<int> todo_;
     int todo_head_ = 0, todo_tail_ = 0;
     bool progress_ = true;
