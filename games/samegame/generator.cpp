@@ -245,7 +245,7 @@ private:
         listed_in_[used_] = 0;
     }
 
-    /// Pushes the tiles from `at` upwards up by one, into the column's room. The columns that hold tiles stay
+    /// Pushes the tiles from `at` upwards one place, into the column's room. The columns that hold tiles stay
     /// side by side, so a column that had none is the first after them.
     void open_place(Point at) {
         if (heights_[at.x] == 0)
@@ -298,11 +298,11 @@ private:
         };
         const int left = fits_beside(around.room_left, around.below_left, around.two_left) ? 1 : 0;
         const int right = fits_beside(around.room_right, around.below_right, around.two_right) ? 1 : 0;
-        // Counted twice, to be as likely as the two sides together.
         const bool fits_above =
             (at.y > 0) & around.room_above & (around.above_left != colour) & (around.above_right != colour);
         const int above = fits_above ? 1 : 0;
 
+        // On top counts twice, to be as likely as the two sides together.
         const int count = left + right + 2 * above;
         if (count == 0)
             return std::nullopt;
