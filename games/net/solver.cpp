@@ -1,6 +1,8 @@
 // Deduces, without guessing, which way each tile lies in a network that is one tree.
 #include "games/net/net.h"
 
+#include "core/named_classes.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -79,9 +81,6 @@ private:
         SideCounts dead_end;                   ///< At most so many tiles can be reached through a side.
         Sides bounded;                         ///< The sides whose dead end has a bound.
         std::array<int, SIDES.size()> next{};  ///< The neighbour on each side, round the border too.
-        /// The part of the network that it is known to be joined to, named by one of the part's tiles.
-        int part = 0;
-        int next_joined = 0;  ///< Goes round the tiles of its part.
         bool queued = false;
         /// Its deductions might find something new: what they read has changed since they were last made,
         /// or they ruled out ways then. They read the tile, its neighbours' dead ends towards it, and which
@@ -149,7 +148,7 @@ private:
     /// By index. Every index that reaches it comes from the board's range or from a neighbour table made
     /// from it, so it is used without checks in these tight loops.
     std::vector<Cell> cells_;
-    std::vector<int> part_sizes_;  ///< By the part's name.
+    NamedClasses parts_;  ///< Of the network: the tiles known to be joined.
     /// First in, first out, which the core's `Worklist` is not, since the order of deductions shapes the
     /// puzzles. A ring one longer than the board holds it, as a tile is queued once at a time.
     std::vector<int> todo_;
@@ -159,7 +158,7 @@ private:
 
 TreeSolver::TreeSolver(const Grid<Sides>& tiles, const Grid<Sides>& barriers)
     : size_(tiles.extent()), area_(tiles.area() - tiles.count({})), cells_(size_.area()),
-      part_sizes_(size_.area(), 1), todo_(size_.area() + 1) {
+      parts_(size_.area()), todo_(size_.area() + 1) {
     for (const Point p : size_.bounds()) {
         Cell& cell = cells_[size_.index(p)];
         for (Sides way = tiles[p]; !cell.ways.contains(way); way = turned(way, Turn::anticlockwise))
@@ -172,8 +171,6 @@ TreeSolver::TreeSolver(const Grid<Sides>& tiles, const Grid<Sides>& barriers)
         const int area = size_.area();
         cell.next = {p.x + 1 < w ? i + 1 : i + 1 - w, p.y > 0 ? i - w : i - w + area,
                      p.x > 0 ? i - 1 : i - 1 + w, p.y + 1 < size_.h ? i + w : i + w - area};
-        cell.part = i;
-        cell.next_joined = cell.part;
     }
 }
 
@@ -262,8 +259,8 @@ TreeSolver::Loops TreeSolver::loops_around(int i) const {
     Sides seen;
     for_each_side(cell.undecided(), [&](Side side) {
         const std::uint16_t holding = HOLDING[to_index(side)];
-        part[side] = cells_[cell.neighbour(side)].part;
-        if (part[side] == cell.part)
+        part[side] = parts_.name(cell.neighbour(side));
+        if (part[side] == parts_.name(i))
             loops.closing |= holding;
         for_each_side(seen, [&](Side earlier) {
             if (part[earlier] == part[side])
@@ -320,32 +317,18 @@ bool TreeSolver::lowers_dead_ends(int i, const Bounds& bounds) const {
     return lowers;
 }
 
-/// The smaller part takes the larger one's name, so that a tile is renamed only when its part at least
-/// doubles: about log2 of the board's area times at most.
-///
-/// Joining two parts can only change what is known about loops at the smaller one's tiles, and at the tiles
+/// Joining two parts can only change what is known about loops at the renamed one's tiles, and at the tiles
 /// across their undecided edges: no other tile sees both parts.
 void TreeSolver::join(int a, int b) {
-    int kept = cells_[a].part;
-    int renamed = cells_[b].part;
-    if (kept == renamed)
+    if (parts_.name(a) == parts_.name(b))
         return;
-    if (part_sizes_[kept] < part_sizes_[renamed])
-        std::swap(kept, renamed);
-    int i = renamed;
-    do {
-        Cell& cell = cells_[i];
-        cell.part = kept;
+    parts_.join(parts_.join_of(parts_.name(a), parts_.name(b)), [&](int renamed) {
+        Cell& cell = cells_[renamed];
         for_each_side(cell.undecided(), [&](Side side) {
             cell.stale = true;
             cells_[cell.neighbour(side)].stale = true;
         });
-        i = cell.next_joined;
-    } while (i != renamed);
-    part_sizes_[kept] += part_sizes_[renamed];
-
-    // Crossing the two rings' links makes one ring of them.
-    std::swap(cells_[a].next_joined, cells_[b].next_joined);
+    });
 }
 
 void TreeSolver::enqueue(int i) {
