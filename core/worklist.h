@@ -56,6 +56,44 @@ private:
     std::vector<std::uint8_t> is_in_;  // Bytes, not std::vector<bool>: the flags are read in tight loops.
 };
 
+/// The places taken out first in, first out: for a pass whose deductions must come in the order that they
+/// were called for.
+class WorkQueue {
+public:
+    explicit WorkQueue(int places) : ring_(places + 1), is_in_(places) {}
+
+    /// Puts `place` at the back unless it is in already; says whether it was new.
+    bool insert(int place) {
+        if (is_in_[place])
+            return false;
+        is_in_[place] = true;
+        ring_[back_] = place;
+        back_ = after(back_);
+        return true;
+    }
+
+    [[nodiscard]] bool contains(int place) const { return is_in_[place]; }
+    [[nodiscard]] bool empty() const { return front_ == back_; }
+
+    /// Takes out the place at the front, which may then be put in again.
+    int take() {
+        CORVINTA_ASSERT(!empty());
+        const int place = ring_[front_];
+        front_ = after(front_);
+        is_in_[place] = false;
+        return place;
+    }
+
+private:
+    [[nodiscard]] int after(int slot) const { return slot + 1 < isize(ring_) ? slot + 1 : 0; }
+
+    /// One slot more than there are places, since each is in once at a time: the ring never fills up, and
+    /// it is empty just when its front meets its back.
+    std::vector<int> ring_;
+    std::vector<std::uint8_t> is_in_;
+    int front_ = 0, back_ = 0;
+};
+
 /// The places as a set of bits, taken out in increasing order: for a pass whose deductions must come in
 /// the order of the board, not in the order that the places were put in.
 class OrderedWorklist {

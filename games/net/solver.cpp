@@ -2,6 +2,7 @@
 #include "games/net/net.h"
 
 #include "core/named_classes.h"
+#include "core/worklist.h"
 
 #include <algorithm>
 #include <bit>
@@ -81,7 +82,6 @@ private:
         SideCounts dead_end;                   ///< At most so many tiles can be reached through a side.
         Sides bounded;                         ///< The sides whose dead end has a bound.
         std::array<int, SIDES.size()> next{};  ///< The neighbour on each side, round the border too.
-        bool queued = false;
         /// Its deductions might find something new: what they read has changed since they were last made,
         /// or they ruled out ways then. They read the tile, its neighbours' dead ends towards it, and which
         /// of it and its neighbours are joined.
@@ -149,16 +149,14 @@ private:
     /// from it, so it is used without checks in these tight loops.
     std::vector<Cell> cells_;
     NamedClasses parts_;  ///< Of the network: the tiles known to be joined.
-    /// First in, first out, which the core's `Worklist` is not, since the order of deductions shapes the
-    /// puzzles. A ring one longer than the board holds it, as a tile is queued once at a time.
-    std::vector<int> todo_;
-    int todo_head_ = 0, todo_tail_ = 0;
+    /// First in, first out, since the order of deductions shapes the puzzles.
+    WorkQueue todo_;
     bool progress_ = true;
 };
 
 TreeSolver::TreeSolver(const Grid<Sides>& tiles, const Grid<Sides>& barriers)
     : size_(tiles.extent()), area_(tiles.area() - tiles.count({})), cells_(size_.area()),
-      parts_(size_.area()), todo_(size_.area() + 1) {
+      parts_(size_.area()), todo_(size_.area()) {
     for (const Point p : size_.bounds()) {
         Cell& cell = cells_[size_.index(p)];
         for (Sides way = tiles[p]; !cell.ways.contains(way); way = turned(way, Turn::anticlockwise))
@@ -180,10 +178,8 @@ bool TreeSolver::run() {
     while (std::exchange(progress_, false)) {
         for (int i = 0; i < area; ++i)
             enqueue(i);
-        while (todo_head_ != todo_tail_) {
-            const int i = todo_[todo_head_];
-            todo_head_ = todo_head_ + 1 < isize(todo_) ? todo_head_ + 1 : 0;
-            cells_[i].queued = false;
+        while (!todo_.empty()) {
+            const int i = todo_.take();
             // Deductions that found nothing would find nothing again.
             if (cells_[i].stale && !examine(i))
                 return false;
@@ -332,10 +328,7 @@ void TreeSolver::join(int a, int b) {
 }
 
 void TreeSolver::enqueue(int i) {
-    if (std::exchange(cells_[i].queued, true))
-        return;
-    todo_[todo_tail_] = i;
-    todo_tail_ = todo_tail_ + 1 < isize(todo_) ? todo_tail_ + 1 : 0;
+    todo_.insert(i);
 }
 
 /// Something about the tile has changed.

@@ -30,6 +30,25 @@ TEST(Worklist, HoldsEachPlaceOnceInTheOrderItCame) {
     EXPECT_TRUE(list.insert(7)) << "clearing forgets every flag";
 }
 
+TEST(WorkQueue, TakesEachPlaceFirstInFirstOutRoundItsRing) {
+    // Three places fill the ring but for its spare slot; taking and putting in again goes round it.
+    WorkQueue queue(3);
+    std::vector<int> taken;
+    for (const int place : {2, 0, 2, 1})
+        queue.insert(place);
+    for (int step = 0; step < 7; ++step) {
+        const int place = queue.take();
+        EXPECT_FALSE(queue.contains(place));
+        taken.push_back(place);
+        EXPECT_TRUE(queue.insert(place));
+        EXPECT_FALSE(queue.insert(place));
+    }
+    EXPECT_EQ(taken, (std::vector{2, 0, 1, 2, 0, 1, 2}));
+    for (int left = 3; left > 0; --left)
+        queue.take();
+    EXPECT_TRUE(queue.empty());
+}
+
 std::vector<int> swept(OrderedWorklist& list) {
     std::vector<int> visited;
     list.sweep([&](int place) {
