@@ -10,11 +10,11 @@
 
 namespace corvinta {
 
-/// Weights laid end to end, with a sum over each block of 32 of them, a sum over each block of 32 of those,
+/// Weights laid end to end, with a sum over each block of 16 of them, a sum over each block of 16 of those,
 /// and so on until a level fits in one block. Every square that joins a region changes up to nine weights,
 /// which cost an addition on each level; finding a position walks along one block on each level, short steps
 /// through memory that lies together, where a binary tree's would each wait for memory. The presets' boards
-/// need one level of sums, the largest boards four.
+/// need two levels of sums, the largest boards five.
 class Map::CumulativeTable {
 public:
     struct Place {
@@ -33,7 +33,7 @@ public:
     [[nodiscard]] int weight(int index) const { return sums_[index]; }
 
     void add(int index, int change) {
-        // The first two levels are written out, since the presets' boards have no others.
+        // The weights and the first sums, which every table has, are written out.
         sums_[index] += change;
         sums_[starts_[1] + (index >> SHIFT)] += change;
         for (int level = 2; level < levels_; ++level)
@@ -56,7 +56,7 @@ public:
     }
 
 private:
-    static constexpr int SHIFT = 5;
+    static constexpr int SHIFT = 4;
     static constexpr int BLOCK = 1 << SHIFT;
     static constexpr int MAX_LEVELS = 8;  ///< Enough for any size that an int holds.
 

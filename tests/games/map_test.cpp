@@ -193,8 +193,8 @@ TEST(Map, SurroundingsTellEveryPlaceThatHoldsAValue) {
 
 TEST(Map, TheCumulativeTableFindsTheWeightThatAPositionFallsIn) {
     RandomState rs = random_new("weights");
-    // One level of sums, two and three.
-    for (const int size : {1, 33, 700, 1500, 40'000}) {
+    // From one level of sums to four.
+    for (const int size : {1, 33, 700, 40'000, 70'000}) {
         Map::CumulativeTable table(size);
         std::vector<int> weights(size);
         for (const int round : {0, 1}) {
