@@ -1,6 +1,7 @@
 // Regions grow from random seeds and are coloured at random. Clues are then taken away for as long as the
 // solver can do without them.
 #include "core/bit_count.h"
+#include "core/slot_counts.h"
 #include "games/map/growth.h"
 #include "games/map/solver.h"
 
@@ -17,7 +18,6 @@ namespace {
 using Colouring = Map::Colouring;
 using Difficulty = Map::Difficulty;
 using Verdict = Map::Solver::Verdict;
-using CumulativeTable = Map::CumulativeTable;
 using Surroundings = Map::Surroundings;
 using Places = Surroundings::Places;
 
@@ -92,7 +92,8 @@ public:
         }
         // Each square's weight comes back to 0 as it is assigned, which leaves the table as it was.
         while (table_.total() > 0) {
-            const auto [square, offset] = table_.find(random_upto(rs, table_.total()));
+            int offset = random_upto(rs, table_.total());
+            const int square = table_.slot_of(offset);
             assign(square, region_at(square, offset));
         }
 
@@ -142,14 +143,14 @@ private:
     /// change.
     void assign(int square, int region) {
         framed_.begin()[square] = region;
-        table_.add(square, -table_.weight(square));
+        table_.change(square, -table_.count(square));
         for (Places open = around_[square].where(UNASSIGNED); open != 0; open &= open - 1) {
             const int place = std::countr_zero(open);
             const int neighbour = square + ring_[place];
             // The square is still unassigned around its neighbour, at the opposite place.
             const Places before = around_[neighbour].where(region);
             const Places after = before | 1U << opposite(place);
-            table_.add(neighbour, CLAIMS[after] - CLAIMS[before]);
+            table_.change(neighbour, CLAIMS[after] - CLAIMS[before]);
         }
 #pragma GCC unroll 8
         for (int place = 0; place < RING_SIZE; ++place)
@@ -159,7 +160,7 @@ private:
     Size size_;
     Grid<int> framed_;
     Ring ring_{};
-    CumulativeTable table_;
+    SlotCounts table_;                  ///< The weights of the squares that regions may take next.
     std::vector<Surroundings> fresh_;   ///< By framed square, before any region has grown.
     std::vector<Surroundings> around_;  ///< By framed square; only those on the board are kept up.
     std::vector<int> free_;

@@ -1,5 +1,4 @@
-// The records that regions grow with: the weights of the squares that a region may take next, and what each
-// square's eight neighbours hold.
+// What each square's eight neighbours hold, as regions grow.
 #pragma once
 
 #include "games/map/map.h"
@@ -9,62 +8,6 @@
 #include <cstdint>
 
 namespace corvinta {
-
-/// Weights laid end to end, with a sum over each block of 16 of them, a sum over each block of 16 of those,
-/// and so on until a level fits in one block. Every square that joins a region changes up to nine weights,
-/// which cost an addition on each level; finding a position walks along one block on each level, short steps
-/// through memory that lies together, where a binary tree's would each wait for memory. The presets' boards
-/// need two levels of sums, the largest boards five.
-class Map::CumulativeTable {
-public:
-    struct Place {
-        int index, offset;
-    };
-
-    explicit CumulativeTable(int size) {
-        for (int count = size; levels_ < 2 || count > BLOCK; count = (count >> SHIFT) + 1) {
-            CORVINTA_ASSERT(levels_ < MAX_LEVELS);
-            starts_[levels_++] = isize(sums_);
-            sums_.resize(sums_.size() + count);
-        }
-    }
-
-    [[nodiscard]] int total() const { return total_; }
-    [[nodiscard]] int weight(int index) const { return sums_[index]; }
-
-    void add(int index, int change) {
-        // The weights and the first sums, which every table has, are written out.
-        sums_[index] += change;
-        sums_[starts_[1] + (index >> SHIFT)] += change;
-        for (int level = 2; level < levels_; ++level)
-            sums_[starts_[level] + (index >> (SHIFT * level))] += change;
-        total_ += change;
-    }
-
-    /// The weight that a position below the total falls in, and how far into it.
-    [[nodiscard]] Place find(int position) const {
-        CORVINTA_ASSERT(position >= 0 && position < total_);
-        int index = 0;
-        for (int level = levels_ - 1;; --level) {
-            const int* const sums = &sums_[starts_[level]];
-            for (; position >= sums[index]; ++index)
-                position -= sums[index];
-            if (level == 0)
-                return {index, position};
-            index <<= SHIFT;
-        }
-    }
-
-private:
-    static constexpr int SHIFT = 4;
-    static constexpr int BLOCK = 1 << SHIFT;
-    static constexpr int MAX_LEVELS = 8;  ///< Enough for any size that an int holds.
-
-    std::vector<int> sums_;  ///< The weights, then by level the sums of the level below, block by block.
-    std::array<int, MAX_LEVELS> starts_{};  ///< Of each level in the sums.
-    int levels_ = 0;
-    int total_ = 0;
-};
 
 /// What a square's eight neighbours hold, 16 bits each, kept beside the square so that one comparison of two
 /// words finds every place that holds a value.

@@ -106,7 +106,6 @@ struct Map : GameDefaults {
     };
 
     class Solver;
-    class CumulativeTable;  ///< For the growth of regions.
     class Surroundings;
 
     // rules.cpp

@@ -143,11 +143,11 @@ TEST(Tree234, SplitsByKeyAndKeepsItsOrderInJoins) {
     EXPECT_EQ(contents(copytree234(low, [](int element) { return element + 1; })), (Model{11, 21}));
 }
 
-// Slot counts of sizes on either side of a power of two, where the search's largest block falls short of
-// the end or just reaches it.
+// Slot counts of sizes on either side of a block and of a block of blocks, where the top level of sums is
+// short or full.
 TEST(SlotCounts, FindsTheSlotOfEveryPlace) {
     RandomState rs = random_new("slots");
-    for (const int slots : {1, 2, 7, 8, 9, 100}) {
+    for (const int slots : {1, 2, 15, 16, 17, 100, 255, 256, 257}) {
         SlotCounts counts(slots);
         Model model(slots);
         for (int step = 0; step < 300; ++step) {
@@ -164,6 +164,33 @@ TEST(SlotCounts, FindsTheSlotOfEveryPlace) {
                     ASSERT_EQ(asked, within);
                 }
                 place += model[holder];
+            }
+        }
+    }
+}
+
+// From one level of sums to four, half the counts nothing, as where few squares border a region.
+TEST(SlotCounts, FindsTheSlotOfEveryPlaceOnLargeTables) {
+    RandomState rs = random_new("weights");
+    for (const int slots : {33, 700, 40'000, 70'000}) {
+        SlotCounts counts(slots);
+        Model model(slots);
+        for (const bool adding : {true, false}) {
+            for (int slot = 0; slot < slots; ++slot) {
+                const int by =
+                    adding ? std::max(random_upto(rs, 12) - 6, 0) : -random_upto(rs, model[slot] + 1);
+                model[slot] += by;
+                counts.change(slot, by);
+            }
+            Model ends(slots);
+            std::partial_sum(model.begin(), model.end(), ends.begin());
+            ASSERT_EQ(counts.total(), ends.back()) << slots;
+            for (int place = 0; place < counts.total(); ++place) {
+                const auto holder = static_cast<int>(std::ranges::upper_bound(ends, place) - ends.begin());
+                int asked = place;
+                ASSERT_EQ(counts.slot_of(asked), holder) << slots << " " << place;
+                ASSERT_EQ(asked, place - ends[holder] + model[holder]) << slots << " " << place;
+                ASSERT_EQ(counts.count(holder), model[holder]);
             }
         }
     }

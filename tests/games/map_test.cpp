@@ -3,8 +3,6 @@
 #include "games/map/solver.h"
 #include "tests/support/testing.h"
 
-#include <numeric>
-
 namespace corvinta::test {
 namespace {
 
@@ -186,34 +184,6 @@ TEST(Map, SurroundingsTellEveryPlaceThatHoldsAValue) {
                 ASSERT_EQ(around.where(value), places) << value << " " << bit;
                 ASSERT_EQ(around.where(value ^ 1 << bit), ~places & ((1U << RING_SIZE) - 1))
                     << value << " " << bit;
-            }
-        }
-    }
-}
-
-TEST(Map, TheCumulativeTableFindsTheWeightThatAPositionFallsIn) {
-    RandomState rs = random_new("weights");
-    // From one level of sums to four.
-    for (const int size : {1, 33, 700, 40'000, 70'000}) {
-        Map::CumulativeTable table(size);
-        std::vector<int> weights(size);
-        for (const int round : {0, 1}) {
-            for (int index = 0; index < size; ++index) {
-                // Half of them nothing, as where few squares border a region; the second round takes away.
-                const int change = round == 0 ? std::max(static_cast<int>(random_upto(rs, 12)) - 6, 0)
-                                              : -static_cast<int>(random_upto(rs, weights[index] + 1));
-                weights[index] += change;
-                table.add(index, change);
-            }
-            std::vector<int> ends(size);
-            std::partial_sum(weights.begin(), weights.end(), ends.begin());
-            ASSERT_EQ(table.total(), ends.back()) << size;
-            for (int position = 0; position < table.total(); ++position) {
-                const auto index = static_cast<int>(std::ranges::upper_bound(ends, position) - ends.begin());
-                const Map::CumulativeTable::Place place = table.find(position);
-                ASSERT_EQ(place.index, index) << size << " " << position;
-                ASSERT_EQ(place.offset, position - ends[index] + weights[index]) << size << " " << position;
-                ASSERT_EQ(table.weight(index), weights[index]);
             }
         }
     }
