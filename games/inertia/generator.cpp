@@ -2,6 +2,8 @@
 // so that no order of collecting them is forced.
 #include "games/inertia/inertia.h"
 
+#include "games/common/frame.h"
+
 #include <algorithm>
 #include <bit>
 
@@ -30,30 +32,11 @@ constexpr int attempts_for(Size size) {
 using Headings = unsigned;
 constexpr Headings ALL_HEADINGS = (1U << Inertia::DIRECTIONS) - 1;
 
-/// The squares of a board numbered with a border one square wide around it, so that one step from any square
-/// of the board stays within the numbering.
-class Frame {
-public:
-    explicit Frame(Size board) : board_(board), stride_(board.w + 2) {
-        for (int direction = 0; direction < Inertia::DIRECTIONS; ++direction)
-            steps_[direction] = Inertia::STEPS[direction].y * stride_ + Inertia::STEPS[direction].x;
-    }
-
-    [[nodiscard]] int size() const { return stride_ * (board_.h + 2); }
-    [[nodiscard]] int index(Point p) const { return (p.y + 1) * stride_ + p.x + 1; }
-    [[nodiscard]] int step(int direction) const { return steps_[direction]; }
-
-private:
-    Size board_;
-    int stride_;
-    std::array<int, Inertia::DIRECTIONS> steps_{};
-};
-
 /// What a sliding ball meets on each square of a framed board, the border being wall.
 class Track {
 public:
     explicit Track(const Board& grid)
-        : frame_(grid.extent()), squares_(frame_.size(), Square::wall), rests_(frame_.size(), 0) {
+        : frame_(grid.extent(), 1), squares_(frame_.size(), Square::wall), rests_(frame_.size(), 0) {
         for (int y = 0; y < grid.h(); ++y)
             std::ranges::copy(grid.row(y), squares_.begin() + frame_.index({0, y}));
         // Every square from the board's first to its last has its neighbours within the frame. The border
@@ -63,7 +46,7 @@ public:
             if (squares_[square] == Square::stop || squares_[square] == Square::start)
                 rests_[square] = ALL_HEADINGS;
         for (int direction = 0; direction < Inertia::DIRECTIONS; ++direction) {
-            const int step = frame_.step(direction);
+            const int step = frame_.step(Inertia::STEPS[direction]);
             for (int square = first; square <= last; ++square)
                 rests_[square] |= Headings{squares_[square + step] == Square::wall} << direction;
         }
@@ -98,7 +81,8 @@ class Reach {
 public:
     Reach(const Track& track, Point start) : track_(track), headings_(track.frame().size(), 0) {
         for (int direction = 0; direction < Inertia::DIRECTIONS; ++direction)
-            steps_[direction] = track.frame().step(direction) * (time == Time::forwards ? 1 : -1);
+            steps_[direction] =
+                track.frame().step(Inertia::STEPS[direction]) * (time == Time::forwards ? 1 : -1);
         join(track.frame().index(start), ALL_HEADINGS);
         while (!pending_.empty()) {
             const Arrival arrival = pending_.back();
@@ -180,7 +164,8 @@ Deal deal_board(Size size, RandomState& rs) {
 /// The most king's moves from any square to the nearest candidate.
 int spread(const Deal& deal) {
     constexpr int UNREACHED = -1;
-    const Frame frame(deal.grid.extent());
+    const Frame frame(deal.grid.extent(), 1);
+    const auto steps = frame.steps(Inertia::STEPS);
     // The border counts as reached, so the search never steps onto it.
     std::vector<int> distance(frame.size(), 0);
     for (const Point p : deal.grid.points())
@@ -193,7 +178,7 @@ int spread(const Deal& deal) {
     for (int head = 0; head < isize(queue); ++head) {
         const int square = queue[head];
         for (int direction = 0; direction < Inertia::DIRECTIONS; ++direction) {
-            const int next = square + frame.step(direction);
+            const int next = square + steps[direction];
             if (distance[next] == UNREACHED) {
                 distance[next] = distance[square] + 1;
                 queue.push_back(next);

@@ -2,6 +2,7 @@
 
 #include "core/slot_counts.h"
 #include "games/common/board.h"
+#include "games/common/frame.h"
 
 #include <array>
 #include <cstdint>
@@ -59,11 +60,11 @@ Grid<Cell> octagon_board(Size size, RandomState& rs) {
 class ReverseGame {
 public:
     explicit ReverseGame(Size size)
-        : size_(size), width_(size.w + 2 * MARGIN), squares_(widen(width_) * (size.h + 2 * MARGIN)),
+        : size_(size), frame_(size, MARGIN), squares_(frame_.size()),
           listed_(squares_.size() * DIRECTIONS, IMPOSSIBLE), by_cost_{SlotCounts(isize(squares_)),
                                                                       SlotCounts(isize(squares_)),
                                                                       SlotCounts(isize(squares_))},
-          steps_{-width_, -1, 1, width_} {
+          steps_(frame_.steps(std::array{STEP_UP, STEP_LEFT, STEP_RIGHT, STEP_DOWN})) {
         for (const Point p : size.bounds())
             squares_[square(p)] = Cell::obstacle;
         const int centre = square(size.bounds().centre());
@@ -99,7 +100,7 @@ private:
     static constexpr int COSTS = 3;
     static constexpr std::int8_t IMPOSSIBLE = -1;
 
-    [[nodiscard]] int square(Point p) const { return (p.y + MARGIN) * width_ + p.x + MARGIN; }
+    [[nodiscard]] int square(Point p) const { return frame_.index(p); }
 
     [[nodiscard]] Grid<Cell> board() const {
         Grid<Cell> grid(size_);
@@ -148,7 +149,7 @@ private:
     }
 
     Size size_;
-    int width_;                                 ///< Of the board with its margin.
+    Frame frame_;
     std::vector<std::optional<Cell>> squares_;  ///< Row by row, with the margin; nothing off the board.
     /// For each square and direction, the cost of that move as counted in `by_cost_`.
     std::vector<std::int8_t> listed_;
