@@ -1,6 +1,8 @@
 // A puzzle is a graph drawn without crossings on scattered cells of a grid, and then renumbered at random.
 #include "games/untangle/untangle.h"
 
+#include "games/common/area.h"
+
 #include <fmt/compile.h>
 
 #include <algorithm>
@@ -60,10 +62,10 @@ public:
     }
 
 private:
-    /// An edge, and the corners of its bounding box.
+    /// An edge, and its bounding box.
     struct Strand {
         Edge edge;
-        Point low, high;
+        Rect box;
     };
 
     /// The points that a point has yet to try, nearest first, drawn a batch at a time: most points are served
@@ -137,20 +139,12 @@ private:
         return !suitors.batch.empty();
     }
 
-    [[nodiscard]] Strand strand(Edge edge) const {
-        const Point from = cells_[edge.a], to = cells_[edge.b];
-        return {edge,
-                {std::min(from.x, to.x), std::min(from.y, to.y)},
-                {std::max(from.x, to.x), std::max(from.y, to.y)}};
-    }
+    [[nodiscard]] Strand strand(Edge edge) const { return {edge, spanning(cells_[edge.a], cells_[edge.b])}; }
 
     /// Edges whose bounding boxes are apart cannot cross: a test in small integers that settles most pairs.
     [[nodiscard]] bool crosses_a_strand(const Strand& s) const {
         return std::ranges::any_of(strands_, [&](const Strand& t) {
-            // Taken together rather than in turn, which spares the processor guessing at each.
-            const bool apart =
-                (s.high.x < t.low.x) | (t.high.x < s.low.x) | (s.high.y < t.low.y) | (t.high.y < s.low.y);
-            return !apart && !s.edge.adjoins(t.edge) &&
+            return s.box.overlaps(t.box) && !s.edge.adjoins(t.edge) &&
                    Untangle::cross(s.edge.in(layout_), t.edge.in(layout_));
         });
     }
